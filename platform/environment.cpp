@@ -1,0 +1,76 @@
+#include "platform/environment.h"
+
+#include <QTextStream>
+
+namespace odra {
+
+namespace {
+
+// Used until the program installs its own message boxes: a library run
+// without a window (a command-line tool) still reports its messages.
+class ConsolePrompts final : public Prompts
+{
+public:
+    Button show(const Message &message) override
+    {
+        QTextStream err(stderr);
+        err << message.title << ": " << displayText(message.text) << Qt::endl;
+        if (message.buttons.testFlag(Button::Cancel))
+            return Button::Cancel;
+        if (message.buttons.testFlag(Button::No))
+            return Button::No;
+        return Button::Ok;
+    }
+};
+
+SystemClock &systemClock()
+{
+    static SystemClock clock;
+    return clock;
+}
+
+ConsolePrompts &consolePrompts()
+{
+    static ConsolePrompts prompts;
+    return prompts;
+}
+
+FileSystem &realFiles()
+{
+    static FileSystem files;
+    return files;
+}
+
+} // namespace
+
+Environment::Environment()
+    : m_clock(&systemClock()), m_prompts(&consolePrompts()), m_files(&realFiles())
+{
+}
+
+int Environment::addressForm(int learner) const
+{
+    return m_mainProgram ? m_mainProgram->addressForm(learner) : 0;
+}
+
+void Environment::postCommand(int command, long param1, long param2) const
+{
+    if (m_mainProgram)
+        m_mainProgram->postCommand(command, param1, param2);
+}
+
+void Environment::setClock(Clock *clock) { m_clock = clock ? clock : &systemClock(); }
+void Environment::setPrompts(Prompts *prompts) { m_prompts = prompts ? prompts : &consolePrompts(); }
+void Environment::setFiles(FileSystem *files) { m_files = files ? files : &realFiles(); }
+
+Environment &env()
+{
+    static Environment current;
+    return current;
+}
+
+ScopedEnvironment::ScopedEnvironment() : m_saved(env()) {}
+
+ScopedEnvironment::~ScopedEnvironment() { env() = m_saved; }
+
+} // namespace odra

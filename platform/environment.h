@@ -1,0 +1,55 @@
+#pragma once
+// The services every library reaches without knowing the program around it:
+// clock, message boxes, file system and the main program. The program sets
+// them up once at start; a test replaces them for its own scope.
+
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/main_program.h"
+#include "platform/prompts.h"
+
+namespace odra {
+
+class Environment
+{
+public:
+    Clock &clock() const { return *m_clock; }
+    Prompts &prompts() const { return *m_prompts; }
+    FileSystem &files() const { return *m_files; }
+    // Address-form query; formal "vous" (0) when no main program answers.
+    int addressForm(int learner) const;
+    void postCommand(int command, long param1 = 0, long param2 = 0) const;
+
+    void setClock(Clock *clock);
+    void setPrompts(Prompts *prompts);
+    void setFiles(FileSystem *files);
+    void setMainProgram(MainProgram *program) { m_mainProgram = program; }
+    MainProgram *mainProgram() const { return m_mainProgram; }
+
+private:
+    friend Environment &env();
+    friend class ScopedEnvironment;
+    Environment();
+
+    Clock *m_clock;
+    Prompts *m_prompts;
+    FileSystem *m_files;
+    MainProgram *m_mainProgram = nullptr;
+};
+
+Environment &env();
+
+// Replaces some services until the end of a scope (tests, nested tools).
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment();
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    Environment m_saved;
+};
+
+} // namespace odra

@@ -1,0 +1,20 @@
+#pragma once
+// What a library may ask of the main program without knowing it: the form of
+// address of a learner, and commands posted to the work area.
+
+namespace odra {
+
+class MainProgram
+{
+public:
+    virtual ~MainProgram() = default;
+    // 0 or 1: formal "vous"; 2 or 3: familiar "tu".
+    virtual int addressForm(int learner) = 0;
+    // Posts a command to the work area; it runs once the caller returns.
+    virtual void postCommand(int command, long param1 = 0, long param2 = 0) = 0;
+};
+
+// True when the address code selects the formal wording.
+constexpr bool isFormal(int addressCode) { return addressCode < 2; }
+
+} // namespace odra

@@ -1,0 +1,66 @@
+#include "platform/paths.h"
+
+#include "platform/directories.h"
+
+namespace odra::paths {
+
+namespace {
+
+QString start(const QString &relative) { return dirs::startDirectory() + QLatin1Char('/') + relative; }
+
+QChar lower(char series) { return QChar::fromLatin1(series).toLower(); }
+QChar upper(char series) { return QChar::fromLatin1(series).toUpper(); }
+
+} // namespace
+
+QString resultsDirectory() { return start(QStringLiteral("RESULTAT")); }
+QString roster() { return start(QStringLiteral("RESULTAT/LES_NOMS.GES")); }
+QString groups() { return start(QStringLiteral("RESULTAT/GROUPES.GES")); }
+QString backupDirectory() { return start(QStringLiteral("RESULTAT/SAUVE")); }
+QString rosterBackup() { return start(QStringLiteral("RESULTAT/SAUVE/SAUVE.GES")); }
+QString groupsBackup() { return start(QStringLiteral("RESULTAT/SAUVE/SAUVE_GR.GES")); }
+QString rosterProvisional() { return start(QStringLiteral("RESULTAT/PROVIS.GES")); }
+QString groupsProvisional() { return start(QStringLiteral("RESULTAT/PROV_GR.GES")); }
+QString busyFlags() { return start(QStringLiteral("RESULTAT/OUVRE.TUL")); }
+QString backupSchedule() { return start(QStringLiteral("RESULTAT/DELAI.SAV")); }
+
+QString learnerResults(int learner)
+{
+    return start(QStringLiteral("RESULTAT/%1.RES").arg(learner));
+}
+
+QString seriesResults(char series, int learner, HistoryKind kind)
+{
+    return start(QStringLiteral("RESULTAT/SERIE_%1/RES%2.%3")
+                     .arg(upper(series))
+                     .arg(learner)
+                     .arg(kind == HistoryKind::Training ? QStringLiteral("HIS") : QStringLiteral("CHO")));
+}
+
+QString historyDirectory(char series) { return start(QStringLiteral("historiq/serie_%1").arg(lower(series))); }
+
+QString history(char series, int learner, HistoryKind kind)
+{
+    return historyDirectory(series)
+           + QStringLiteral("/res%1.%2").arg(learner).arg(kind == HistoryKind::Training ? QStringLiteral("his")
+                                                                                        : QStringLiteral("cho"));
+}
+
+QString firstAdvicePreference() { return start(QStringLiteral("pr_co.ini")); }
+
+QString seriesDataDirectory(int level, char series)
+{
+    return dirs::libraryDirectory(level) + QStringLiteral("/serie_%1").arg(lower(series));
+}
+
+QString seriesText(int level, char series, int text, const QString &extension)
+{
+    return seriesDataDirectory(level, series) + QStringLiteral("/%1%2.%3").arg(lower(series)).arg(text).arg(extension);
+}
+
+QString seriesCList(int level, int first, int second)
+{
+    return seriesDataDirectory(level, 'C') + QStringLiteral("/c%1_%2.txt").arg(first).arg(second);
+}
+
+} // namespace odra::paths

@@ -1,0 +1,37 @@
+#pragma once
+// One function per file of the system, so that each file has exactly one
+// spelling. Series letters are given in upper case ('A' .. 'F', 'T').
+
+#include <QString>
+
+namespace odra::paths {
+
+enum class HistoryKind { Training, FreeChoice }; // .his / .cho
+
+// Household files (start directory).
+QString resultsDirectory();             // RESULTAT
+QString roster();                       // RESULTAT/LES_NOMS.GES
+QString groups();                       // RESULTAT/GROUPES.GES
+QString backupDirectory();              // RESULTAT/SAUVE
+QString rosterBackup();                 // RESULTAT/SAUVE/SAUVE.GES
+QString groupsBackup();                 // RESULTAT/SAUVE/SAUVE_GR.GES
+QString rosterProvisional();            // RESULTAT/PROVIS.GES
+QString groupsProvisional();            // RESULTAT/PROV_GR.GES
+QString busyFlags();                    // RESULTAT/OUVRE.TUL
+QString backupSchedule();               // RESULTAT/DELAI.SAV
+QString learnerResults(int learner);    // RESULTAT/<N>.RES
+// RESULTAT/SERIE_<X>/RES<N>.HIS or .CHO
+QString seriesResults(char series, int learner, HistoryKind kind);
+QString historyDirectory(char series);  // historiq/serie_<x>
+// historiq/serie_<x>/res<N>.his or .cho
+QString history(char series, int learner, HistoryKind kind);
+QString firstAdvicePreference();        // pr_co.ini
+
+// Installation files of a library (level 1 or 2).
+QString seriesDataDirectory(int level, char series);          // serie_<x>
+// serie_<x>/<x><N>.<extension>, e.g. serie_b/b3.tul
+QString seriesText(int level, char series, int text, const QString &extension);
+// serie_c/c<first>_<second>.txt
+QString seriesCList(int level, int first, int second);
+
+} // namespace odra::paths

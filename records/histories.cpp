@@ -1,0 +1,1 @@
+#include "records/histories.h"

@@ -1,0 +1,1 @@
+#include "records/roster_records.h"

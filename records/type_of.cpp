@@ -1,0 +1,1 @@
+#include "records/type_of.h"
