@@ -2,6 +2,8 @@
 
 #include <QTextStream>
 
+#include <cstdlib>
+
 namespace odra {
 
 namespace {
@@ -57,6 +59,14 @@ void Environment::postCommand(int command, long param1, long param2) const
 {
     if (m_mainProgram)
         m_mainProgram->postCommand(command, param1, param2);
+}
+
+void Environment::terminate(int exitCode) const
+{
+    if (m_terminate)
+        m_terminate(exitCode);
+    else
+        std::exit(exitCode);
 }
 
 void Environment::setClock(Clock *clock) { m_clock = clock ? clock : &systemClock(); }

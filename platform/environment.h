@@ -8,6 +8,8 @@
 #include "platform/main_program.h"
 #include "platform/prompts.h"
 
+#include <functional>
+
 namespace odra {
 
 class Environment
@@ -19,6 +21,10 @@ public:
     // Address-form query; formal "vous" (0) when no main program answers.
     int addressForm(int learner) const;
     void postCommand(int command, long param1 = 0, long param2 = 0) const;
+    // Ends the program at once after an unrecoverable data failure. Tests
+    // install a handler that records the call instead.
+    void terminate(int exitCode) const;
+    void setTerminateHandler(std::function<void(int)> handler) { m_terminate = std::move(handler); }
 
     void setClock(Clock *clock);
     void setPrompts(Prompts *prompts);
@@ -35,6 +41,7 @@ private:
     Prompts *m_prompts;
     FileSystem *m_files;
     MainProgram *m_mainProgram = nullptr;
+    std::function<void(int)> m_terminate;
 };
 
 Environment &env();

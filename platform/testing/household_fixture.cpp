@@ -17,6 +17,7 @@ HouseholdTest::HouseholdTest()
     env().setPrompts(&prompts);
     env().setFiles(&files);
     env().setMainProgram(nullptr);
+    env().setTerminateHandler([this](int code) { terminatedWith = code; });
 }
 
 HouseholdTest::~HouseholdTest() { dirs::reset(); }

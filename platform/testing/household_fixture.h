@@ -29,6 +29,7 @@ protected:
     ManualClock clock;
     ScriptedPrompts prompts;
     FaultyFileSystem files;
+    int terminatedWith = -1; // exit code the program would have ended with
 
 private:
     ScopedEnvironment m_scope;
