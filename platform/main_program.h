@@ -4,6 +4,9 @@
 
 namespace odra {
 
+// The message a library sends the main program to learn the form of address.
+inline constexpr int kAddressFormQuery = 29001; // learner number -> 0..3
+
 class MainProgram
 {
 public:

@@ -87,6 +87,7 @@ struct Historique_E
 
     QByteArray encode() const;
     static std::optional<Historique_E> decode(QByteArrayView bytes);
+    friend bool operator==(const Historique_E &, const Historique_E &) = default;
 };
 
 // Series F: 67 int32 (268 bytes).
@@ -133,6 +134,7 @@ struct Choix_A
 
     QByteArray encode() const;
     static std::optional<Choix_A> decode(QByteArrayView bytes);
+    friend bool operator==(const Choix_A &, const Choix_A &) = default;
 };
 
 } // namespace odra

@@ -22,7 +22,8 @@ struct DateSlot
     std::uint8_t month = 12;
 
     bool isFree() const { return year == -1; }
-    QDate toDate() const { return QDate(year, month, day); }
+    // Invalid for a free slot (Qt would otherwise read year -1 as 1 BC).
+    QDate toDate() const { return isFree() ? QDate() : QDate(year, month, day); }
     static DateSlot from(QDate date);
     static DateSlot free() { return {}; }
     friend bool operator==(const DateSlot &, const DateSlot &) = default;

@@ -1,0 +1,103 @@
+// etat_foyer: prints the state of a household — where its files are, who is
+// enrolled, where each learner stands in the training cycle and how many
+// results the store holds for each series. Read-only.
+
+#include "platform/directories.h"
+#include "platform/paths.h"
+#include "records/results.h"
+#include "results_store/resultat.h"
+#include "roster/gestion.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+using namespace odra;
+
+constexpr char kCycle[] = "TADEBCF";
+
+QString seriesCounts(int learner)
+{
+    Resultat store;
+    Resultat_A a;
+    Resultat_B b;
+    Resultat_C c;
+    Resultat_D d;
+    Resultat_E e;
+    Resultat_F f;
+    Resultat_T t;
+    bool zoneSet = false;
+    return QStringLiteral("T %1  A %2  D %3  E %4  B %5  C %6  F %7")
+        .arg(store.Get_Serie_T(learner, 0, t))
+        .arg(store.Get_Serie_A(learner, 0, a, true))
+        .arg(store.Get_Serie_D(learner, 0, d, zoneSet))
+        .arg(store.Get_Serie_E(learner, 0, e))
+        .arg(store.Get_Serie_B(learner, 0, b))
+        .arg(store.Get_Serie_C(learner, 0, c))
+        .arg(store.Get_Serie_F(learner, 0, f));
+}
+
+QString nextSeriesText(int code)
+{
+    if (code == -2)
+        return QStringLiteral("entraînement terminé");
+    if (code >= 0 && code < 7)
+        return QStringLiteral("prochaine série %1").arg(QLatin1Char(kCycle[code]));
+    return QStringLiteral("code de série inconnu (%1)").arg(code);
+}
+
+void printLearner(QTextStream &out, const Donnees_Nom &r)
+{
+    std::int32_t status = 0;
+    Gestion roster(nullptr, status);
+    const int next = roster.Get_Serie_Suivante(r.learner);
+    const QDate last = r.lastDate();
+    Resultat store;
+    out << QStringLiteral("  [%1] %2 %3, né(e) en %4, %5, bibliothèque %6\n")
+               .arg(r.learner)
+               .arg(r.familyName.toUpper(), r.firstName, r.birthYear,
+                    r.familiar ? QStringLiteral("tutoiement") : QStringLiteral("vouvoiement"),
+                    r.library == 2 ? QStringLiteral("Adulte") : QStringLiteral("Jeunesse"));
+    out << QStringLiteral("      plans terminés : %1, %2, progression %3 %\n")
+               .arg(r.completedPlans)
+               .arg(nextSeriesText(next))
+               .arg(trainingProgressPercent(r));
+    out << QStringLiteral("      dernière séance : %1, temps d'entraînement : %2 min%3\n")
+               .arg(last.isValid() ? last.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("aucune"))
+               .arg(qRound(r.trainingSeconds / 60.0))
+               .arg(store.Verification_Travail(r.learner) ? QStringLiteral(", au travail en ce moment")
+                                                          : QString());
+    out << QStringLiteral("      résultats : ") << seriesCounts(r.learner) << '\n';
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    dirs::applyCommandLine(app.arguments());
+    QTextStream out(stdout);
+
+    out << "ODRA pour la famille — état du foyer\n";
+    out << "  répertoire du foyer : " << dirs::startDirectory() << '\n';
+    for (int level : {1, 2}) {
+        const QString dir = dirs::libraryDirectory(level);
+        out << "  bibliothèque " << (level == 1 ? "Jeunesse" : "Adulte") << " : " << dir
+            << (QFileInfo(dir).isDir() ? "" : " (absente)") << '\n';
+    }
+
+    const int enrolled = Compte_Inscription();
+    out << QStringLiteral("\n%1 inscrit(s) sur 7.\n").arg(enrolled);
+
+    std::int32_t status = 0;
+    Gestion roster(nullptr, status);
+    for (Donnees_Nom *r = roster.Action_Nom(0, true); r->learner != -1; r = roster.Action_Nom(0, false)) {
+        if (r->inUse)
+            printLearner(out, *r);
+    }
+    out << "\nLa fenêtre principale du programme arrive avec le programme principal ;"
+           " ce rapport montre ce qui existe déjà.\n";
+    return 0;
+}
