@@ -52,3 +52,15 @@ TEST(LittleEndian, FieldsAreStoredLowByteFirst)
 
 } // namespace
 } // namespace odra
+
+#include "platform/types.h"
+
+namespace odra {
+namespace {
+
+static_assert(cycleCode('T') == 0 && cycleCode('a') == 1 && cycleCode('F') == 6 && cycleCode('X') == -1);
+static_assert(cycleLetter(4) == 'B' && cycleLetter(7) == '?');
+static_assert(coverSeriesNumber('A') == 1 && coverSeriesNumber('f') == 6 && coverSeriesNumber('T') == 7);
+
+} // namespace
+} // namespace odra
