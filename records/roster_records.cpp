@@ -1,8 +1,6 @@
 #include "records/roster_records.h"
 
-#include "platform/codec.h"
-#include "platform/le.h"
-#include "records/field_arrays.h"
+#include "records/field_codec.h"
 
 namespace odra {
 
@@ -12,22 +10,6 @@ namespace {
 constexpr qsizetype kNameField = 16;
 constexpr qsizetype kBirthYearField = 5;
 constexpr qsizetype kGroupNameField = 9;
-
-DateSlot readDate(QByteArrayView bytes, qsizetype offset)
-{
-    DateSlot slot;
-    slot.year = le::i32(bytes, offset);
-    slot.day = le::u8(bytes, offset + 4);
-    slot.month = le::u8(bytes, offset + 5);
-    return slot;
-}
-
-void writeDate(QByteArray &bytes, qsizetype offset, const DateSlot &slot)
-{
-    le::setI32(bytes, offset, slot.year);
-    le::setU8(bytes, offset + 4, slot.day);
-    le::setU8(bytes, offset + 5, slot.month);
-}
 
 bool validTextIndex(int block, int text)
 {
@@ -76,75 +58,55 @@ QDate Donnees_Nom::lastDate() const
     return count == 0 ? QDate() : dates[std::size_t(count - 1)].toDate();
 }
 
+void layout(auto &f, fields::Of<DateSlot> auto &slot)
+{
+    f.i32(0, slot.year);
+    f.u8(4, slot.day);
+    f.u8(5, slot.month);
+}
+
+void layout(auto &f, fields::Of<Donnees_Nom> auto &r)
+{
+    using N = Donnees_Nom;
+    f.flag(N::InUse, r.inUse);
+    f.text(N::FamilyName, kNameField, r.familyName);
+    f.text(N::FirstName, kNameField, r.firstName);
+    f.text(N::BirthYear, kBirthYearField, r.birthYear);
+    f.flag(N::Familiar, r.familiar);
+    f.flag(N::Male, r.male);
+    f.i32(N::Library, r.library);
+    f.i32(N::CompletedPlans, r.completedPlans);
+    f.i32(N::Learner, r.learner);
+    f.i32(N::Group, r.group);
+    f.i32(N::NextSeries, r.nextSeries);
+    f.record(N::Enrolment, r.enrolment);
+    f.records(N::Dates, r.dates);
+    f.i32(N::Advice, r.advice);
+    f.f64(N::TrainingSeconds, r.trainingSeconds);
+    f.u8s(N::TextUsed, r.textUsed);
+    f.u8(N::Finished, r.finished);
+}
+
 QByteArray Donnees_Nom::encode() const
 {
-    QByteArray out = raw.size() >= kSize ? raw.first(kSize) : QByteArray(kSize, '\0');
-    le::setU8(out, InUse, inUse ? 1 : 0);
-    writeFixedString(out, FamilyName, kNameField, familyName);
-    writeFixedString(out, FirstName, kNameField, firstName);
-    writeFixedString(out, BirthYear, kBirthYearField, birthYear);
-    le::setU8(out, Familiar, familiar ? 1 : 0);
-    le::setU8(out, Male, male ? 1 : 0);
-    le::setI32(out, Library, library);
-    le::setI32(out, CompletedPlans, completedPlans);
-    le::setI32(out, Learner, learner);
-    le::setI32(out, Group, group);
-    le::setI32(out, NextSeries, nextSeries);
-    writeDate(out, Enrolment, enrolment);
-    for (int i = 0; i < kDateSlots; ++i)
-        writeDate(out, Dates + i * DateSlot::kSize, dates[std::size_t(i)]);
-    le::setI32(out, Advice, advice);
-    le::setF64(out, TrainingSeconds, trainingSeconds);
-    fields::writeU8s(out, TextUsed, textUsed);
-    le::setU8(out, Finished, finished);
-    return out;
+    return fields::encode(*this, raw.size() >= kSize ? raw.first(kSize) : QByteArray(kSize, '\0'));
 }
 
 std::optional<Donnees_Nom> Donnees_Nom::decode(QByteArrayView bytes)
 {
-    if (bytes.size() < kSize)
-        return std::nullopt;
-    Donnees_Nom record;
-    record.raw = bytes.first(kSize).toByteArray();
-    record.inUse = le::u8(bytes, InUse) != 0;
-    record.familyName = readFixedString(bytes, FamilyName, kNameField);
-    record.firstName = readFixedString(bytes, FirstName, kNameField);
-    record.birthYear = readFixedString(bytes, BirthYear, kBirthYearField);
-    record.familiar = le::u8(bytes, Familiar) != 0;
-    record.male = le::u8(bytes, Male) != 0;
-    record.library = le::i32(bytes, Library);
-    record.completedPlans = le::i32(bytes, CompletedPlans);
-    record.learner = le::i32(bytes, Learner);
-    record.group = le::i32(bytes, Group);
-    record.nextSeries = le::i32(bytes, NextSeries);
-    record.enrolment = readDate(bytes, Enrolment);
-    for (int i = 0; i < kDateSlots; ++i)
-        record.dates[std::size_t(i)] = readDate(bytes, Dates + i * DateSlot::kSize);
-    record.advice = le::i32(bytes, Advice);
-    record.trainingSeconds = le::f64(bytes, TrainingSeconds);
-    fields::readU8s(bytes, TextUsed, record.textUsed);
-    record.finished = le::u8(bytes, Finished);
+    auto record = fields::decode<Donnees_Nom>(bytes);
+    if (record)
+        record->raw = bytes.first(kSize).toByteArray();
     return record;
 }
 
-QByteArray Donnees_Groupe::encode() const
+void layout(auto &f, fields::Of<Donnees_Groupe> auto &r)
 {
-    QByteArray out(kSize, '\0');
-    writeFixedString(out, Name, kGroupNameField, name);
-    le::setU8(out, InUse, inUse ? 1 : 0);
-    le::setI32(out, Number, number);
-    return out;
+    f.text(Donnees_Groupe::Name, kGroupNameField, r.name);
+    f.flag(Donnees_Groupe::InUse, r.inUse);
+    f.i32(Donnees_Groupe::Number, r.number);
 }
 
-std::optional<Donnees_Groupe> Donnees_Groupe::decode(QByteArrayView bytes)
-{
-    if (bytes.size() < kSize)
-        return std::nullopt;
-    Donnees_Groupe group;
-    group.name = readFixedString(bytes, Name, kGroupNameField);
-    group.inUse = le::u8(bytes, InUse) != 0;
-    group.number = le::i32(bytes, Number);
-    return group;
-}
+ODRA_CODEC_FROM_LAYOUT(Donnees_Groupe)
 
 } // namespace odra

@@ -1,36 +1,17 @@
 #include "records/schedule.h"
 
-#include "platform/le.h"
+#include "records/field_codec.h"
 
 namespace odra {
 
-namespace {
-constexpr qsizetype kDay = 0;
-constexpr qsizetype kMonth = 4;
-constexpr qsizetype kYear = 8;
-constexpr qsizetype kPeriod = 12;
-} // namespace
-
-QByteArray delai_sauvegarde::encode() const
+void layout(auto &f, fields::Of<delai_sauvegarde> auto &r)
 {
-    QByteArray out(kSize, '\0');
-    le::setI32(out, kDay, day);
-    le::setI32(out, kMonth, month);
-    le::setI32(out, kYear, year);
-    le::setI32(out, kPeriod, period);
-    return out;
+    f.i32(0, r.day);
+    f.i32(4, r.month);
+    f.i32(8, r.year);
+    f.i32(12, r.period);
 }
 
-std::optional<delai_sauvegarde> delai_sauvegarde::decode(QByteArrayView bytes)
-{
-    if (bytes.size() < kSize)
-        return std::nullopt;
-    delai_sauvegarde schedule;
-    schedule.day = le::i32(bytes, kDay);
-    schedule.month = le::i32(bytes, kMonth);
-    schedule.year = le::i32(bytes, kYear);
-    schedule.period = le::i32(bytes, kPeriod);
-    return schedule;
-}
+ODRA_CODEC_FROM_LAYOUT(delai_sauvegarde)
 
 } // namespace odra
