@@ -23,6 +23,8 @@ public:
             return Button::No;
         return Button::Ok;
     }
+
+    std::optional<SaveFileChoice> askSaveFile(const SaveFileRequest &) override { return std::nullopt; }
 };
 
 SystemClock &systemClock()

@@ -5,6 +5,9 @@
 #include <QFlags>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -35,12 +38,29 @@ struct Message
     QWidget *owner = nullptr; // nullptr: a box without owner
 };
 
+// A question for the name of a file to write.
+struct SaveFileRequest
+{
+    QString title;
+    QStringList filters; // "Images PNG (*.png)" ...
+    QString directory;
+    QWidget *owner = nullptr;
+};
+
+struct SaveFileChoice
+{
+    QString path;        // as typed: no extension is added here
+    int filter = -1;     // index in the request's filters; -1 when none was chosen
+};
+
 class Prompts
 {
 public:
     virtual ~Prompts() = default;
     // Shows the message and returns the button chosen (Cancel when closed).
     virtual Button show(const Message &message) = 0;
+    // Asks for a file to write; nullopt when the user cancelled.
+    virtual std::optional<SaveFileChoice> askSaveFile(const SaveFileRequest &request) = 0;
 
     void inform(const QString &title, const QString &text, Icon icon);
 };

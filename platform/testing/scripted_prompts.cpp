@@ -19,6 +19,16 @@ Button ScriptedPrompts::show(const Message &message)
     return m_fallback;
 }
 
+std::optional<SaveFileChoice> ScriptedPrompts::askSaveFile(const SaveFileRequest &request)
+{
+    m_fileRequests.append(request);
+    if (m_files.empty())
+        return std::nullopt;
+    SaveFileChoice choice = m_files.front();
+    m_files.pop_front();
+    return choice;
+}
+
 QStringList ScriptedPrompts::texts() const
 {
     QStringList result;

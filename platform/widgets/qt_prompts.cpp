@@ -1,6 +1,7 @@
 #include "platform/widgets/qt_prompts.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,6 +62,21 @@ Button QtPrompts::show(const Message &message)
             return ours;
     }
     return message.buttons.testFlag(Button::Cancel) ? Button::Cancel : Button::None;
+}
+
+} // namespace odra
+
+namespace odra {
+
+std::optional<SaveFileChoice> QtPrompts::askSaveFile(const SaveFileRequest &request)
+{
+    QFileDialog dialog(request.owner, request.title, request.directory);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(request.filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveFileChoice{dialog.selectedFiles().constFirst(),
+                          int(request.filters.indexOf(dialog.selectedNameFilter()))};
 }
 
 } // namespace odra

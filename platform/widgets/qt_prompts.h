@@ -9,6 +9,7 @@ class QtPrompts final : public Prompts
 {
 public:
     Button show(const Message &message) override;
+    std::optional<SaveFileChoice> askSaveFile(const SaveFileRequest &request) override;
 };
 
 } // namespace odra
