@@ -570,3 +570,27 @@ TEST(HistoriqueF, PassesMadeIsTheHighestPassWithASummary)
 
 } // namespace
 } // namespace odra
+
+#include "records/series_e_help.h"
+
+namespace odra {
+namespace {
+
+TEST(SeriesEHelp, ReadsEachHolesWordAndCategoryAtTheirOffsets)
+{
+    ASSERT_EQ(Aide_E::kSize, 2 + 12 * 1552);
+    QByteArray file(Aide_E::kSize, '\x55'); // no NUL anywhere: fields must stop at their end
+    const qsizetype hole3 = 2 + 3 * 1552;
+    file.replace(hole3, 6, QByteArray("chat\0\0", 6));
+    file.replace(hole3 + 1548, 4, QByteArray("\x07\0\0\0", 4));
+
+    const std::optional<Aide_E> help = Aide_E::decode(file);
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->holes[3].expected, QStringLiteral("chat"));
+    EXPECT_EQ(help->holes[3].category, 7);
+    EXPECT_EQ(help->holes[0].expected.size(), 22);
+    EXPECT_FALSE(Aide_E::decode(file.left(Aide_E::kSize - 1)));
+}
+
+} // namespace
+} // namespace odra
