@@ -27,6 +27,20 @@ public:
     std::optional<SaveFileChoice> askSaveFile(const SaveFileRequest &) override { return std::nullopt; }
 };
 
+// Used until the program installs the desktop's launcher: nothing opens.
+class NoLauncher final : public Launcher
+{
+public:
+    bool openDocument(const QString &, const QString &) override { return false; }
+    bool startProgram(const QString &, const QStringList &, const QString &) override { return false; }
+};
+
+NoLauncher &noLauncher()
+{
+    static NoLauncher launcher;
+    return launcher;
+}
+
 SystemClock &systemClock()
 {
     static SystemClock clock;
@@ -48,7 +62,7 @@ FileSystem &realFiles()
 } // namespace
 
 Environment::Environment()
-    : m_clock(&systemClock()), m_prompts(&consolePrompts()), m_files(&realFiles())
+    : m_clock(&systemClock()), m_prompts(&consolePrompts()), m_files(&realFiles()), m_launcher(&noLauncher())
 {
 }
 
@@ -74,6 +88,7 @@ void Environment::terminate(int exitCode) const
 void Environment::setClock(Clock *clock) { m_clock = clock ? clock : &systemClock(); }
 void Environment::setPrompts(Prompts *prompts) { m_prompts = prompts ? prompts : &consolePrompts(); }
 void Environment::setFiles(FileSystem *files) { m_files = files ? files : &realFiles(); }
+void Environment::setLauncher(Launcher *launcher) { m_launcher = launcher ? launcher : &noLauncher(); }
 
 Environment &env()
 {

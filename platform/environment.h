@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/launcher.h"
 #include "platform/main_program.h"
 #include "platform/prompts.h"
 
@@ -18,6 +19,7 @@ public:
     Clock &clock() const { return *m_clock; }
     Prompts &prompts() const { return *m_prompts; }
     FileSystem &files() const { return *m_files; }
+    Launcher &launcher() const { return *m_launcher; }
     // Address-form query; formal "vous" (0) when no main program answers.
     int addressForm(int learner) const;
     void postCommand(int command, long param1 = 0, long param2 = 0) const;
@@ -29,6 +31,7 @@ public:
     void setClock(Clock *clock);
     void setPrompts(Prompts *prompts);
     void setFiles(FileSystem *files);
+    void setLauncher(Launcher *launcher);
     void setMainProgram(MainProgram *program) { m_mainProgram = program; }
     MainProgram *mainProgram() const { return m_mainProgram; }
 
@@ -40,6 +43,7 @@ private:
     Clock *m_clock;
     Prompts *m_prompts;
     FileSystem *m_files;
+    Launcher *m_launcher;
     MainProgram *m_mainProgram = nullptr;
     std::function<void(int)> m_terminate;
 };

@@ -48,6 +48,8 @@ QString history(char series, int learner, HistoryKind kind)
 
 QString firstAdvicePreference() { return start(QStringLiteral("pr_co.ini")); }
 
+QString helpFile(const QString &name) { return dirs::dataRoot() + QStringLiteral("/aides/%1.html").arg(name); }
+
 QString seriesDataDirectory(int level, char series)
 {
     return dirs::libraryDirectory(level) + QStringLiteral("/serie_%1").arg(lower(series));

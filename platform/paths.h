@@ -27,6 +27,9 @@ QString historyDirectory(char series);  // historiq/serie_<x>
 QString history(char series, int learner, HistoryKind kind);
 QString firstAdvicePreference();        // pr_co.ini
 
+// Installation files shared by both libraries: help pages under aides/.
+QString helpFile(const QString &name); // aides/<name>.html
+
 // Installation files of a library (level 1 or 2).
 QString seriesDataDirectory(int level, char series);          // serie_<x>
 // serie_<x>/<x><N>.<extension>, e.g. serie_b/b3.tul

@@ -1,10 +1,26 @@
 #pragma once
 // The system's own texts, each written once. Line breaks are kept as the
 // stored "\r\n"; displayText() (prompts.h) turns them into line feeds.
+// Texts the program refers to by number are in the numbered table below;
+// the others are named constants.
 
+#include <QString>
 #include <QStringView>
 
 namespace odra::texts {
+
+// Numbered texts: the value of each name is the text's number.
+enum class Id : int {
+    NoLearnerYet = 5999,       // "Il n'y a pas encore d'inscrit !!!"
+    DeletionInProgress = 6000, // "Suppression en cours..."
+    TransferInProgress = 6001, // "Transfert en cours..."
+    WillBeDeletedMale = 6005,  // "va être supprimé..."
+    HouseholdFull = 6006,      // the enrolment dialog's own guard
+};
+
+// The text of a number; empty for a number without text.
+QString text(Id id);
+QString text(int number);
 
 // Captions.
 inline constexpr QStringView kFileProblemTitle = u"Pb de fichiers";

@@ -16,6 +16,7 @@ HouseholdTest::HouseholdTest()
     env().setClock(&clock);
     env().setPrompts(&prompts);
     env().setFiles(&files);
+    env().setLauncher(&launcher);
     env().setMainProgram(nullptr);
     env().setTerminateHandler([this](int code) { terminatedWith = code; });
 }

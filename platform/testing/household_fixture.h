@@ -5,6 +5,7 @@
 
 #include "platform/environment.h"
 #include "platform/testing/faulty_file_system.h"
+#include "platform/testing/recording_launcher.h"
 #include "platform/testing/scripted_prompts.h"
 
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@ protected:
     ManualClock clock;
     ScriptedPrompts prompts;
     FaultyFileSystem files;
+    RecordingLauncher launcher;
     int terminatedWith = -1; // exit code the program would have ended with
 
 private:

@@ -1,0 +1,23 @@
+#pragma once
+// Opening documents and starting outside programs (help pages, slide shows,
+// web pages). The program installs the desktop's launcher; tests a recording
+// one.
+
+#include <QString>
+#include <QStringList>
+
+namespace odra {
+
+class Launcher
+{
+public:
+    virtual ~Launcher() = default;
+    // Opens a local document (a help page, at `anchor` when not empty) with
+    // the desktop's viewer. False when it could not be opened.
+    virtual bool openDocument(const QString &path, const QString &anchor = {}) = 0;
+    // Starts a program without waiting for it.
+    virtual bool startProgram(const QString &program, const QStringList &arguments,
+                              const QString &workingDirectory) = 0;
+};
+
+} // namespace odra

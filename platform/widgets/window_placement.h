@@ -1,0 +1,23 @@
+#pragma once
+// Where windows go, and the colours every window of the program shares.
+
+#include <QColor>
+
+class QWidget;
+
+namespace odra {
+
+// The bright colours of the program's look (frames, highlighted texts).
+namespace colours {
+inline const QColor lightBlue{0, 0, 255};
+inline const QColor lightGreen{0, 255, 0};
+inline const QColor lightRed{255, 0, 0};
+inline const QColor lightYellow{255, 255, 0};
+inline const QColor lightGrey{192, 192, 192};
+} // namespace colours
+
+// Centres the window in the available area of its screen (below panels and
+// title bars), keeping it inside that area when it is larger.
+void centreInWorkingArea(QWidget *window);
+
+} // namespace odra
