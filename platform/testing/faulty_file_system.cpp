@@ -63,3 +63,12 @@ qint64 FaultyFileSystem::freeBytes(const QString &path) const
 }
 
 } // namespace odra::testing
+
+namespace odra::testing {
+
+DriveKind FaultyFileSystem::driveKind(const QString &path) const
+{
+    return m_driveKind ? *m_driveKind : FileSystem::driveKind(path);
+}
+
+} // namespace odra::testing

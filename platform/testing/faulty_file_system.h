@@ -17,6 +17,7 @@ public:
     // `times` times (-1: always).
     void failOn(FileOp op, const QString &pathSuffix, int times = -1);
     void setFreeBytes(qint64 bytes) { m_freeBytes = bytes; }
+    void setDriveKind(DriveKind kind) { m_driveKind = kind; }
     void clearFaults() { m_faults.clear(); }
 
     std::optional<QByteArray> readAll(const QString &path) const override;
@@ -26,6 +27,7 @@ public:
     bool rename(const QString &from, const QString &to) override;
     bool open(QFile &file, QIODevice::OpenMode mode) override;
     qint64 freeBytes(const QString &path) const override;
+    DriveKind driveKind(const QString &path) const override;
 
 private:
     struct Fault
@@ -38,6 +40,7 @@ private:
 
     mutable QList<Fault> m_faults;
     qint64 m_freeBytes = -2; // -2: ask the real drive
+    std::optional<DriveKind> m_driveKind;
 };
 
 } // namespace odra::testing
