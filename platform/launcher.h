@@ -12,7 +12,8 @@ class Launcher
 {
 public:
     virtual ~Launcher() = default;
-    // Opens a local document (a help page, at `anchor` when not empty) with
+    // Opens a local document with its viewer: help files (*.hlp, HTML pages)
+    // in the program's own help viewer at topic `anchor`, anything else with
     // the desktop's viewer. False when it could not be opened.
     virtual bool openDocument(const QString &path, const QString &anchor = {}) = 0;
     // Starts a program without waiting for it.

@@ -48,7 +48,7 @@ QString history(char series, int learner, HistoryKind kind)
 
 QString firstAdvicePreference() { return start(QStringLiteral("pr_co.ini")); }
 
-QString helpFile(const QString &name) { return dirs::dataRoot() + QStringLiteral("/aides/%1.html").arg(name); }
+QString helpFile(const QString &name) { return dirs::dataRoot() + QStringLiteral("/aides/%1.hlp").arg(name); }
 
 QString seriesDataDirectory(int level, char series)
 {

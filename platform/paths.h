@@ -28,7 +28,7 @@ QString history(char series, int learner, HistoryKind kind);
 QString firstAdvicePreference();        // pr_co.ini
 
 // Installation files shared by both libraries: help pages under aides/.
-QString helpFile(const QString &name); // aides/<name>.html
+QString helpFile(const QString &name); // aides/<name>.hlp (HTML pages)
 
 // Installation files of a library (level 1 or 2).
 QString seriesDataDirectory(int level, char series);          // serie_<x>
