@@ -49,6 +49,9 @@ QString history(char series, int learner, HistoryKind kind)
 QString firstAdvicePreference() { return start(QStringLiteral("pr_co.ini")); }
 
 QString helpFile(const QString &name) { return dirs::dataRoot() + QStringLiteral("/aides/%1.hlp").arg(name); }
+QString slideShow(const QString &name) { return dirs::dataRoot() + QStringLiteral("/diapo/") + name; }
+QString silhouetteFont() { return dirs::dataRoot() + QStringLiteral("/ombrette.ttf"); }
+QString splashPicture() { return dirs::dataRoot() + QStringLiteral("/odra'fam4.bmp"); }
 
 QString seriesDataDirectory(int level, char series)
 {
@@ -63,6 +66,11 @@ QString seriesText(int level, char series, int text, const QString &extension)
 QString seriesCList(int level, int first, int second)
 {
     return seriesDataDirectory(level, 'C') + QStringLiteral("/c%1_%2.txt").arg(first).arg(second);
+}
+
+QString bookCatalogue(int level, char series)
+{
+    return dirs::libraryDirectory(level) + QStringLiteral("/couv/serie_%1/refer_%1.txt").arg(lower(series));
 }
 
 } // namespace odra::paths

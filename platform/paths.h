@@ -29,6 +29,9 @@ QString firstAdvicePreference();        // pr_co.ini
 
 // Installation files shared by both libraries: help pages under aides/.
 QString helpFile(const QString &name); // aides/<name>.hlp (HTML pages)
+QString slideShow(const QString &name); // diapo/<name>, e.g. "diapo1.ppt"
+QString silhouetteFont();               // ombrette.ttf
+QString splashPicture();                // odra'fam4.bmp
 
 // Installation files of a library (level 1 or 2).
 QString seriesDataDirectory(int level, char series);          // serie_<x>
@@ -36,5 +39,8 @@ QString seriesDataDirectory(int level, char series);          // serie_<x>
 QString seriesText(int level, char series, int text, const QString &extension);
 // serie_c/c<first>_<second>.txt
 QString seriesCList(int level, int first, int second);
+// couv/serie_<x>/refer_<x>.txt: the references of the series' books, one
+// record per text in text-number order.
+QString bookCatalogue(int level, char series);
 
 } // namespace odra::paths

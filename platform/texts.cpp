@@ -16,6 +16,11 @@ const QHash<int, QString> &table()
         {int(Id::HouseholdFull),
          QStringLiteral("Inscription impossible : \r\nla famille compte déjà sept inscrits.\r\n"
                         "Supprimez un inscrit pour en inscrire un autre.")},
+        {int(Id::RepairHint),
+         QStringLiteral("Permet de remédier au message : Impossible de faire une série, cet individu est déjà.")},
+        {int(Id::SilhouetteFontMissing),
+         QStringLiteral("Impossible de charger la police de Caractère SILHOUETTE\r\n"
+                        "Recopiez là depuis vos disquettes d'installation")},
     };
     return numbered;
 }

@@ -1,5 +1,7 @@
 #include "platform/widgets/desktop_launcher.h"
 
+#include "platform/widgets/help_viewer.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,6 +11,10 @@ namespace odra {
 
 bool DesktopLauncher::openDocument(const QString &path, const QString &anchor)
 {
+    // Help files are the program's own pages, shown in its one help window;
+    // a missing one is reported there.
+    if (QFileInfo(path).suffix().compare(QLatin1String("hlp"), Qt::CaseInsensitive) == 0)
+        return HelpViewer::showHelp(path, anchor);
     if (!QFileInfo::exists(path))
         return false;
     QUrl url = QUrl::fromLocalFile(path);

@@ -1,0 +1,396 @@
+#include "charts/result_chart.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsPolygonItem>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace odra::charts {
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kLeftWall(168, 168, 168);
+const QColor kFloor(144, 144, 144);
+
+// The depth of the 3D look, in pixels of the laid-out chart; markers cast a
+// shorter shadow than lines and areas.
+constexpr qreal kDepth = 14;
+constexpr qreal kMarkerShadow = 4;
+
+// Just above the plot area's background and under the grid (Qt Charts draws
+// its plot area at 0, shades at 1, the grid at 2).
+constexpr qreal kWallZ = 0.5;
+
+// A tick step of 1, 2 or 5 times a power of ten, giving about ten steps.
+double niceStep(double span)
+{
+    if (span <= 0)
+        return 1;
+    const double raw = span / 10;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= raw)
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+// Chart titles are drawn as rich text: lines become centred <br>-separated
+// lines, and a double space (one title has one) must not collapse.
+QString titleHtml(const QStringList &lines)
+{
+    QStringList html;
+    for (const QString &line : lines)
+        html.append(line.toHtmlEscaped().replace(QStringLiteral("  "), QStringLiteral(" &nbsp;")));
+    return QStringLiteral("<div align=\"center\">%1</div>").arg(html.join(QStringLiteral("<br>")));
+}
+
+QList<QPointF> shifted(const QList<QPointF> &points, QPointF by)
+{
+    QList<QPointF> result;
+    result.reserve(points.size());
+    for (const QPointF &p : points)
+        result.append(p + by);
+    return result;
+}
+
+QList<QPointF> baseline(const QList<QPointF> &points, double y)
+{
+    QList<QPointF> result;
+    result.reserve(points.size());
+    for (const QPointF &p : points)
+        result.append(QPointF(p.x(), y));
+    return result;
+}
+
+QScatterSeries *markers(QScatterSeries::MarkerShape shape, qreal size, const QColor &colour)
+{
+    auto *series = new QScatterSeries;
+    series->setMarkerShape(shape);
+    series->setMarkerSize(size);
+    series->setColor(colour);
+    series->setBorderColor(colour.darker(140));
+    return series;
+}
+
+QAreaSeries *area(const QColor &fill, const QColor &border, QObject *owner)
+{
+    auto *series = new QAreaSeries(new QLineSeries(owner), new QLineSeries(owner));
+    series->setColor(fill);
+    series->setBorderColor(border);
+    return series;
+}
+
+} // namespace
+
+QColor colourOf(Colour colour)
+{
+    switch (colour) {
+    case Colour::Green:
+        return {0, 128, 0};
+    case Colour::Blue:
+        return {0, 0, 255};
+    case Colour::Red:
+        return {255, 0, 0};
+    case Colour::Purple:
+        return {128, 0, 128};
+    }
+    return Qt::black;
+}
+
+ResultChart::ResultChart(const ChartSpec &spec, QWidget *parent) : QChartView(parent), m_spec(spec)
+{
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundRoundness(0);
+    chart->setPlotAreaBackgroundBrush(kSilver);
+    chart->setPlotAreaBackgroundVisible(true);
+    QFont titleFont = chart->titleFont();
+    titleFont.setBold(true);
+    titleFont.setPointSize(11);
+    chart->setTitleFont(titleFont);
+    chart->setTitleBrush(Qt::black);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundBrush(Qt::white);
+
+    buildAxes();
+    auto wall = [&](const QColor &colour) {
+        auto *item = new QGraphicsPolygonItem(chart);
+        item->setBrush(colour);
+        item->setPen(QPen(colour.darker(130), 1));
+        item->setZValue(kWallZ);
+        item->setVisible(false);
+        return item;
+    };
+    m_backWall = wall(kSilver);
+    m_leftWall = wall(kLeftWall);
+    m_floor = wall(kFloor);
+
+    m_groups.resize(m_spec.quantities.size());
+    for (int q = 0; q < m_groups.size(); ++q)
+        addGroup(q, m_spec.quantities[q]);
+    stackCurves();
+
+    updateTitle();
+    applyVisibility();
+    connect(chart, &QChart::plotAreaChanged, this, [this] { updateDepth(); });
+}
+
+void ResultChart::buildAxes()
+{
+    QFont axisFont;
+    axisFont.setPointSize(8);
+    QFont axisTitleFont = axisFont;
+    axisTitleFont.setBold(true);
+
+    m_xAxis = new QValueAxis;
+    m_xAxis->setTitleText(QStringLiteral("Passage"));
+    m_xAxis->setRange(1, m_spec.xMax);
+    m_xAxis->setTickType(QValueAxis::TicksDynamic);
+    m_xAxis->setTickAnchor(1);
+    m_xAxis->setTickInterval(1);
+    m_xAxis->setLabelFormat(QStringLiteral("%i"));
+
+    m_yAxis = new QValueAxis;
+    m_yAxis->setTitleText(m_spec.yTitle);
+    m_yAxis->setRange(m_spec.y.min, m_spec.y.max);
+    m_yAxis->setTickType(QValueAxis::TicksDynamic);
+    m_yAxis->setTickAnchor(0);
+    m_yAxis->setTickInterval(m_spec.y.step > 0 ? m_spec.y.step : niceStep(m_spec.y.max - m_spec.y.min));
+    m_yAxis->setLabelFormat(QStringLiteral("%g"));
+
+    for (QValueAxis *axis : {m_xAxis, m_yAxis}) {
+        axis->setLabelsFont(axisFont);
+        axis->setTitleFont(axisTitleFont);
+        axis->setGridLineColor(QColor(128, 128, 128));
+        // Every pass and every step is numbered, even where Qt would find the
+        // numbers too close together and shorten them to "...".
+        axis->setTruncateLabels(false);
+    }
+    chart()->addAxis(m_xAxis, Qt::AlignBottom);
+    chart()->addAxis(m_yAxis, Qt::AlignLeft);
+}
+
+void ResultChart::addGroup(int index, const QuantitySpec &quantity)
+{
+    Group &g = m_groups[index];
+    const QColor colour = colourOf(quantity.colour);
+
+    g.line = new QLineSeries;
+    g.line->setPen(QPen(colour, 2));
+    g.diamonds = markers(QScatterSeries::MarkerShapeRotatedRectangle, 10, colour);
+    g.triangles = markers(QScatterSeries::MarkerShapeTriangle, 12, colour);
+    QColor fill = colour;
+    fill.setAlpha(190);
+    g.area = area(fill, colour, this);
+    g.highlight = markers(QScatterSeries::MarkerShapeRectangle, 11, colourOf(quantity.highlightColour));
+    g.highlight->setPointLabelsVisible(true);
+    g.highlight->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    g.highlight->setPointLabelsClipping(false);
+    g.highlight->setPointLabelsColor(Qt::black);
+    QFont labelFont;
+    labelFont.setPointSize(9);
+    labelFont.setBold(true);
+    g.highlight->setPointLabelsFont(labelFont);
+
+    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(g.line), static_cast<QAbstractSeries *>(g.diamonds),
+                                    static_cast<QAbstractSeries *>(g.triangles), static_cast<QAbstractSeries *>(g.area)})
+        series->setName(quantity.name);
+    g.highlight->setName(quantity.highlightName.isEmpty() ? quantity.name : quantity.highlightName);
+}
+
+void ResultChart::stackCurves()
+{
+    // Series are stacked in the order they are added: the depth first, the
+    // highlighted points last, over everything.
+    if (m_depthBuilt) {
+        for (int q = 0; q < m_groups.size(); ++q) {
+            const Group &g = m_groups[q];
+            attach(g.areaBack, QStringLiteral("fond_aire"), q);
+            attach(g.ribbon, QStringLiteral("ruban"), q);
+            attach(g.triangleShadow, QStringLiteral("ombre_triangles"), q);
+            attach(g.highlightShadow, QStringLiteral("ombre_point"), q);
+        }
+    }
+    for (int q = 0; q < m_groups.size(); ++q)
+        attach(m_groups[q].area, QStringLiteral("aire"), q);
+    for (int q = 0; q < m_groups.size(); ++q) {
+        attach(m_groups[q].line, QStringLiteral("ligne"), q);
+        attach(m_groups[q].diamonds, QStringLiteral("losanges"), q);
+        attach(m_groups[q].triangles, QStringLiteral("triangles"), q);
+    }
+    for (int q = 0; q < m_groups.size(); ++q)
+        attach(m_groups[q].highlight, QStringLiteral("point"), q);
+}
+
+void ResultChart::buildDepth()
+{
+    if (m_depthBuilt)
+        return;
+    // Made on the first use of 3D only: it doubles the curves to draw, and
+    // most windows are never seen in 3D. The curves are added again after
+    // it, so that it stays behind them.
+    const QList<QAbstractSeries *> shown = chart()->series();
+    for (QAbstractSeries *series : shown)
+        chart()->removeSeries(series);
+    for (int q = 0; q < m_groups.size(); ++q) {
+        Group &g = m_groups[q];
+        const QColor depth = colourOf(m_spec.quantities[q].colour).darker(170);
+        g.ribbon = area(depth, depth, this);
+        g.triangleShadow = markers(QScatterSeries::MarkerShapeTriangle, 12, depth);
+        g.highlightShadow = markers(QScatterSeries::MarkerShapeRectangle, 11, g.highlight->color().darker(170));
+        g.areaBack = area(depth, depth, this);
+    }
+    m_depthBuilt = true;
+    stackCurves();
+}
+
+void ResultChart::attach(QAbstractSeries *series, const QString &name, int index)
+{
+    series->setObjectName(name + QString::number(index));
+    chart()->addSeries(series);
+    series->attachAxis(m_xAxis);
+    series->attachAxis(m_yAxis);
+}
+
+void ResultChart::setHighlightColour(int quantity, Colour colour)
+{
+    if (quantity < 0 || quantity >= m_groups.size())
+        return;
+    const QColor c = colourOf(colour);
+    m_groups[quantity].highlight->setColor(c);
+    m_groups[quantity].highlight->setBorderColor(c.darker(140));
+    if (m_depthBuilt)
+        m_groups[quantity].highlightShadow->setColor(c.darker(170));
+}
+
+void ResultChart::setData(const ChartData &data)
+{
+    for (int q = 0; q < m_groups.size(); ++q) {
+        Group &g = m_groups[q];
+        const CurveData curve = q < data.curves.size() ? data.curves[q] : CurveData{};
+        g.points = curve.points;
+        g.highlightPoint = curve.highlight;
+        g.line->replace(g.points);
+        g.diamonds->replace(g.points);
+        g.triangles->replace(g.points);
+        g.area->upperSeries()->replace(g.points);
+        g.area->lowerSeries()->replace(baseline(g.points, m_spec.y.min));
+        g.highlight->replace(g.highlightPoint ? QList<QPointF>{*g.highlightPoint} : QList<QPointF>{});
+    }
+    updateDepth();
+}
+
+void ResultChart::setCurveStyle(CurveStyle style)
+{
+    m_style = style;
+    applyVisibility();
+}
+
+void ResultChart::setThreeD(bool on)
+{
+    if (on)
+        buildDepth();
+    m_threeD = on;
+    applyVisibility();
+    updateDepth();
+}
+
+void ResultChart::applyVisibility()
+{
+    const bool lines = m_style == CurveStyle::Lines;
+    const bool triangles = m_style == CurveStyle::Triangles;
+    const bool areas = m_style == CurveStyle::Areas;
+    for (Group &g : m_groups) {
+        g.line->setVisible(lines);
+        g.diamonds->setVisible(lines);
+        g.triangles->setVisible(triangles);
+        g.area->setVisible(areas);
+        g.highlight->setVisible(true);
+        if (m_depthBuilt) {
+            g.ribbon->setVisible(lines && m_threeD);
+            g.triangleShadow->setVisible(triangles && m_threeD);
+            g.areaBack->setVisible(areas && m_threeD);
+            g.highlightShadow->setVisible(m_threeD);
+        }
+    }
+    for (QGraphicsPolygonItem *wall : {m_backWall, m_leftWall, m_floor})
+        wall->setVisible(m_threeD);
+    // In 3D the silver walls form a box; the corners outside it stay white.
+    chart()->setPlotAreaBackgroundBrush(m_threeD ? QColor(Qt::white) : kSilver);
+}
+
+QPointF ResultChart::depthShift() const
+{
+    const QRectF plot = chart()->plotArea();
+    if (plot.width() <= 0 || plot.height() <= 0)
+        return {};
+    return {kDepth * (m_xAxis->max() - m_xAxis->min()) / plot.width(),
+            kDepth * (m_yAxis->max() - m_yAxis->min()) / plot.height()};
+}
+
+void ResultChart::updateDepth()
+{
+    if (!m_threeD)
+        return;
+    const QRectF p = chart()->plotArea();
+    const qreal d = kDepth;
+    m_backWall->setPolygon(QPolygonF{{p.left() + d, p.top()}, {p.right(), p.top()}, {p.right(), p.bottom() - d},
+                                     {p.left() + d, p.bottom() - d}});
+    m_leftWall->setPolygon(QPolygonF{{p.left(), p.top() + d}, {p.left() + d, p.top()},
+                                     {p.left() + d, p.bottom() - d}, {p.left(), p.bottom()}});
+    m_floor->setPolygon(QPolygonF{{p.left(), p.bottom()}, {p.left() + d, p.bottom() - d},
+                                  {p.right(), p.bottom() - d}, {p.right() - d, p.bottom()}});
+
+    const QPointF depth = depthShift();
+    const QPointF shadow = depth * (kMarkerShadow / kDepth);
+    for (Group &g : m_groups) {
+        g.ribbon->upperSeries()->replace(shifted(g.points, depth));
+        g.ribbon->lowerSeries()->replace(g.points);
+        g.triangleShadow->replace(shifted(g.points, shadow));
+        g.highlightShadow->replace(g.highlightPoint ? QList<QPointF>{*g.highlightPoint + shadow} : QList<QPointF>{});
+        g.areaBack->upperSeries()->replace(shifted(g.points, depth));
+        g.areaBack->lowerSeries()->replace(baseline(shifted(g.points, depth), m_spec.y.min + depth.y()));
+    }
+}
+
+void ResultChart::setExtraTitleLine(const QString &line)
+{
+    m_extraTitleLine = line;
+    updateTitle();
+}
+
+void ResultChart::updateTitle()
+{
+    QStringList lines = m_spec.title.split(QLatin1Char('\n'));
+    if (!m_extraTitleLine.isEmpty())
+        lines.append(m_extraTitleLine);
+    chart()->setTitle(titleHtml(lines));
+    // Laid out now, so a chart drawn at once shows the new title in place.
+    chart()->layout()->activate();
+}
+
+void ResultChart::paintTo(QPainter &painter, const QRectF &target, const QSizeF &layoutSize)
+{
+    QChart *c = chart();
+    const QRectF saved = c->geometry();
+    c->setGeometry(QRectF(QPointF(0, 0), layoutSize));
+    c->layout()->activate();
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    scene()->render(&painter, target, QRectF(QPointF(0, 0), layoutSize), Qt::IgnoreAspectRatio);
+    painter.restore();
+    c->setGeometry(saved);
+    c->layout()->activate();
+}
+
+} // namespace odra::charts
