@@ -25,7 +25,7 @@ bool isSet(const delai_sauvegarde &schedule)
 // The names of the files the program itself keeps in RESULTAT.
 bool isHouseholdFileName(const QString &name)
 {
-    static const QRegularExpression kLearnerResults(QStringLiteral("^\\d+\\.RES$"),
+    static const QRegularExpression kLearnerResults(QStringLiteral("^(\\d+\\.RES|RES\\d+\\.(HIS|CHO))$"),
                                                     QRegularExpression::CaseInsensitiveOption);
     static const QStringList kFixed{
         QFileInfo(paths::roster()).fileName(),
@@ -75,17 +75,36 @@ bool checkBackup(BackupCheckMode mode, const ScheduleQuestion &ask)
     return true;
 }
 
-int copyResultsToBackup()
+namespace {
+
+// Copies the files of one folder (not its sub-folders) into `to`.
+int copyFiles(const QDir &from, const QString &to)
 {
     FileSystem &fs = env().files();
-    const QDir results(fs.resolve(paths::resultsDirectory()));
-    const QString backup = paths::backupDirectory();
     int copied = 0;
-    for (const QFileInfo &file : results.entryInfoList(QDir::Files, QDir::Name)) {
+    for (const QFileInfo &file : from.entryInfoList(QDir::Files, QDir::Name)) {
         if (isLeftoverOfInterruptedSave(file.fileName()))
             continue;
-        if (fs.copy(file.filePath(), backup + QLatin1Char('/') + file.fileName()))
+        if (fs.copy(file.filePath(), to + QLatin1Char('/') + file.fileName()))
             ++copied;
+    }
+    return copied;
+}
+
+} // namespace
+
+int copyResultsToBackup()
+{
+    const QDir results(env().files().resolve(paths::resultsDirectory()));
+    const QString backup = paths::backupDirectory();
+    int copied = copyFiles(results, backup);
+    // The results of the series A to F are kept in RESULTAT/SERIE_X: they go
+    // to SAUVE/SERIE_X, so copying SAUVE back over RESULTAT restores them too.
+    static const QRegularExpression kSeriesFolder(QStringLiteral("^SERIE_[A-Z]$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    for (const QString &folder : results.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (kSeriesFolder.match(folder).hasMatch())
+            copied += copyFiles(QDir(results.filePath(folder)), backup + QLatin1Char('/') + folder);
     }
     return copied;
 }

@@ -36,10 +36,10 @@ QDate nextBackupDate(QDate base, int period);
 // it copies). True when the copy ran.
 bool checkBackup(BackupCheckMode mode, const ScheduleQuestion &ask);
 
-// Copies every file of RESULTAT (files only, not the folders) into
-// RESULTAT/SAUVE under the same name, replacing an older copy. A file that
-// cannot be copied is passed over without a message. Returns how many files
-// were copied.
+// Copies every file of RESULTAT into RESULTAT/SAUVE under the same name,
+// and the files of each series folder RESULTAT/SERIE_X into SAUVE/SERIE_X,
+// replacing older copies. A file that cannot be copied is passed over
+// without a message. Returns how many files were copied.
 int copyResultsToBackup();
 
 // True for what an interrupted save of one of the household's files leaves

@@ -93,7 +93,8 @@ TEST_F(BackupTest, FirstExitEverAsksWithEightDaysThenCopiesTheResultFiles)
     EXPECT_EQ(readFile(backup("0.RES")), QByteArray("resultats T"));
     EXPECT_EQ(readFile(backup("OUVRE.TUL")), QByteArray(3, '\0'));
     EXPECT_TRUE(QFileInfo::exists(backup("DELAI.SAV"))) << "the schedule just stored goes with them";
-    EXPECT_FALSE(QFileInfo::exists(backup("SERIE_B"))) << "folders are not copied";
+    // Series results live in folders of their own and are saved with them.
+    EXPECT_EQ(readFile(backup("SERIE_B/RES0.HIS")), QByteArray("resultats B"));
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
@@ -212,9 +213,12 @@ TEST_F(BackupTest, CopyReplacesOlderCopiesAndPassesOverLeftoversAndFailures)
     writeFile(paths::resultsDirectory() + "/GROUPES.GES", "groupes");
     files.failOn(FileOp::Copy, QStringLiteral("GROUPES.GES"));
 
-    EXPECT_EQ(maintenance::copyResultsToBackup(), 4);
+    writeFile(paths::resultsDirectory() + "/SERIE_B/RES0.HIS.q1W2e3", "moitié");
+    writeFile(paths::resultsDirectory() + "/rangement/vieux.txt", "pas un dossier de série");
+    EXPECT_EQ(maintenance::copyResultsToBackup(), 5);
+    EXPECT_EQ(QDir(backup("SERIE_B")).entryList(QDir::Files), QStringList{"RES0.HIS"});
     EXPECT_EQ(readFile(backup("LES_NOMS.GES")), QByteArray(3 * 1982, 'n'));
-    QStringList expected{"0.RES", "LES_NOMS.GES", "OUVRE.TUL", "SAUVE.GES", "notes.txt"};
+    QStringList expected{"0.RES", "LES_NOMS.GES", "OUVRE.TUL", "SAUVE.GES", "SERIE_B", "notes.txt"};
     QStringList actual = backedUp();
     expected.sort();
     actual.sort();
@@ -237,6 +241,8 @@ TEST(InterruptedSaveLeftovers, OnlyHouseholdFilesWithSixCharacterSuffixes)
         {"GROUPES.GES.aaaaaa", true},
         {"PROVIS.GES.BBBBBB", true},
         {"12.RES.kLmNoP", true},
+        {"RES4.HIS.kLmNoP", true},
+        {"res4.cho.000000", true},
         {"LES_NOMS.GES", false},
         {"LES_NOMS.GES.AbC12", false},   // five characters
         {"LES_NOMS.GES.AbC1234", false}, // seven
