@@ -33,6 +33,7 @@ class NoLauncher final : public Launcher
 public:
     bool openDocument(const QString &, const QString &) override { return false; }
     bool startProgram(const QString &, const QStringList &, const QString &) override { return false; }
+    bool openWebPage(const QString &) override { return false; }
 };
 
 NoLauncher &noLauncher()

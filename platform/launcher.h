@@ -14,11 +14,14 @@ public:
     virtual ~Launcher() = default;
     // Opens a local document with its viewer: help files (*.hlp, HTML pages)
     // in the program's own help viewer at topic `anchor`, anything else with
-    // the desktop's viewer. False when it could not be opened.
+    // the desktop's viewer. False when it could not be opened (for a
+    // help file, the help viewer has then told the user already).
     virtual bool openDocument(const QString &path, const QString &anchor = {}) = 0;
     // Starts a program without waiting for it.
     virtual bool startProgram(const QString &program, const QStringList &arguments,
                               const QString &workingDirectory) = 0;
+    // Opens a web address in the desktop's browser, without waiting for it.
+    virtual bool openWebPage(const QString &url) = 0;
 };
 
 } // namespace odra

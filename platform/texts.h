@@ -18,6 +18,34 @@ enum class Id : int {
     HouseholdFull = 6006,      // the enrolment dialog's own guard
     RepairHint = 102,          // status-bar hint of the repair command
     SilhouetteFontMissing = 12010, // the silhouette font could not be installed
+    // Status-bar hints of the main window's commands (number = command).
+    TrainingHint = 43,
+    HistoryHint = 49,
+    FreeChoiceHint = 45,
+    EnrolHint = 71,
+    ViewLearnerHint = 107,
+    DeleteLearnersHint = 108,
+    BackupScheduleHint = 101,
+    QuitHint = 42,
+    AboutHint = 24346,
+    MakerPresentationHint = 23013,
+    ForumHint = 11844,
+    WebPagesHint = 11842,
+    ManagementHelpHint = 23007,
+    TrainingHelpHint = 23008,
+    FreeChoiceHelpHint = 23009,
+    HistoryHelpHint = 23010,
+    CreditsHint = 23011,
+    SeriesAHelpHint = 23000,
+    SeriesBHelpHint = 23001,
+    SeriesCHelpHint = 23002,
+    SeriesDHelpHint = 23003,
+    SeriesEHelpHint = 23004,
+    SeriesFHelpHint = 23005,
+    SeriesTHelpHint = 23006,
+    ReadingHelpHint = 6350,
+    HelpingHelpHint = 11845,
+    HelpOnHelpHint = 24345,
 };
 
 // The text of a number; empty for a number without text.
@@ -88,7 +116,6 @@ inline constexpr QStringView kCataloguesIncomplete =
     u"les exercices restent proposés par leur numéro.";
 inline constexpr QStringView kCatalogueMissing = u"Fichier introuvable ou illisible : ";
 inline constexpr QStringView kCatalogueShort = u"Fichier incomplet (textes %1) : "; // %1: "3, 12"
-inline constexpr QStringView kHelpUnavailable = u"L'aide ne peut pas être affichée. Fichier :\r\n";
 
 // Enrolment of a learner.
 inline constexpr QStringView kEnrolmentTitle = u"Inscription";
@@ -213,5 +240,23 @@ inline constexpr QStringView kFollowUpDaysAgo = u"Il y a %1 jours.";
 inline constexpr QStringView kFollowUpAdult = u"Adulte";
 inline constexpr QStringView kFollowUpYouth = u"Jeunesse";
 inline constexpr QStringView kFollowUpClose = u"&Fermer";
+
+// Main window.
+inline constexpr QStringView kMainCaptionAtStart = u"ODRA";
+inline constexpr QStringView kMainCaption = u"ODRA pour la famille";
+inline constexpr QStringView kCopyrightNotice = u"© 2026 ODRA pour la famille — logiciel libre";
+inline constexpr QStringView kNotYetAvailable =
+    u"Cette fonction n'est pas encore disponible dans cette version d'ODRA.\r\n"
+    u"Elle arrivera avec une prochaine version.";
+inline constexpr QStringView kSlideShowTitle = u"Lancement du Diaporama";
+inline constexpr QStringView kAboutTitle = u"A propos...";
+inline constexpr QStringView kAboutVersion = u"Version";
+inline constexpr QStringView kSpecialBuildLinux = u"Édition Linux";
+inline constexpr QStringView kSpecialBuildRevision = u"Édition Linux, révision %1"; // %1: the commit
+inline constexpr QStringView kToolTraining = u"Entraînement";
+inline constexpr QStringView kToolHistory = u"Historique";
+inline constexpr QStringView kToolFreeChoice = u"Au choix";
+inline constexpr QStringView kToolSlideShow = u"Diaporama";
+inline constexpr QStringView kToolFollowUp = u"Suivi";
 
 } // namespace odra::texts

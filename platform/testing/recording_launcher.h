@@ -26,9 +26,15 @@ public:
         started.append(QStringList{program} + arguments);
         return succeed;
     }
+    bool openWebPage(const QString &url) override
+    {
+        webPages.append(url);
+        return succeed;
+    }
 
     QList<Opened> opened;
     QList<QStringList> started;
+    QStringList webPages;
     bool succeed = true;
 };
 

@@ -29,4 +29,10 @@ bool DesktopLauncher::startProgram(const QString &program, const QStringList &ar
     return QProcess::startDetached(program, arguments, workingDirectory);
 }
 
+bool DesktopLauncher::openWebPage(const QString &url)
+{
+    const QUrl address(url, QUrl::StrictMode);
+    return address.isValid() && !address.scheme().isEmpty() && QDesktopServices::openUrl(address);
+}
+
 } // namespace odra

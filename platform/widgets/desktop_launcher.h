@@ -11,6 +11,7 @@ public:
     bool openDocument(const QString &path, const QString &anchor) override;
     bool startProgram(const QString &program, const QStringList &arguments,
                       const QString &workingDirectory) override;
+    bool openWebPage(const QString &url) override;
 };
 
 } // namespace odra

@@ -1,6 +1,7 @@
 #include "roster/dialogs/choix_liste.h"
 
 #include "platform/environment.h"
+#include "platform/help.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
@@ -202,18 +203,7 @@ void Choix_Liste::reject()
     done(kCancel);
 }
 
-void Choix_Liste::help()
-{
-    const QString path = paths::helpFile(QStringLiteral("odra"));
-    if (!env().launcher().openDocument(path)) {
-        Message message;
-        message.title = texts::kFileProblemTitle.toString();
-        message.text = texts::kHelpUnavailable.toString() + path;
-        message.icon = Icon::Warning;
-        message.owner = this;
-        env().prompts().show(message);
-    }
-}
+void Choix_Liste::help() { showHelp(QStringLiteral("odra")); }
 
 void Choix_Liste::showEvent(QShowEvent *event)
 {

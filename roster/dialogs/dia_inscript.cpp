@@ -1,6 +1,7 @@
 #include "roster/dialogs/dia_inscript.h"
 
 #include "platform/environment.h"
+#include "platform/help.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "platform/types.h"
@@ -277,18 +278,7 @@ void Dia_Inscript::store(const enrolment::Form &typed)
 
 void Dia_Inscript::reject() { done(kCancelled); }
 
-void Dia_Inscript::help()
-{
-    const QString path = paths::helpFile(QStringLiteral("gestion"));
-    if (!env().launcher().openDocument(path, QStringLiteral("1"))) {
-        Message message;
-        message.title = texts::kFileProblemTitle.toString();
-        message.text = texts::kHelpUnavailable.toString() + path;
-        message.icon = Icon::Warning;
-        message.owner = this;
-        env().prompts().show(message);
-    }
-}
+void Dia_Inscript::help() { showHelp(QStringLiteral("gestion"), QStringLiteral("1")); }
 
 void Dia_Inscript::showEvent(QShowEvent *event)
 {

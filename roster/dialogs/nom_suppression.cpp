@@ -1,6 +1,7 @@
 #include "roster/dialogs/nom_suppression.h"
 
 #include "platform/environment.h"
+#include "platform/help.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
@@ -156,18 +157,7 @@ void Nom_Suppression::deleteLearners(const QList<int> &learners)
     state.close();
 }
 
-void Nom_Suppression::help()
-{
-    const QString path = paths::helpFile(QStringLiteral("gestion"));
-    if (!env().launcher().openDocument(path, QStringLiteral("suppression"))) {
-        Message message;
-        message.title = texts::kFileProblemTitle.toString();
-        message.text = texts::kHelpUnavailable.toString() + path;
-        message.icon = Icon::Warning;
-        message.owner = this;
-        env().prompts().show(message);
-    }
-}
+void Nom_Suppression::help() { showHelp(QStringLiteral("gestion"), QStringLiteral("suppression")); }
 
 void Nom_Suppression::showEvent(QShowEvent *event)
 {

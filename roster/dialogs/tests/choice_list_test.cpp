@@ -308,8 +308,7 @@ TEST_F(ChoiceListTest, HelpOpensTheProgramsHelpAndSaysWhenItCannot)
     ASSERT_EQ(launcher.opened.size(), 2);
     EXPECT_EQ(launcher.opened[0].path, paths::helpFile(QStringLiteral("odra")));
     EXPECT_TRUE(launcher.opened[0].path.endsWith(QStringLiteral("/aides/odra.hlp")));
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_TRUE(prompts.shown()[0].text.endsWith(paths::helpFile(QStringLiteral("odra"))));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << "a page that cannot be shown is reported by the help viewer";
 }
 
 TEST_F(ChoiceListTest, OpensCentredInTheWorkingArea)

@@ -197,8 +197,7 @@ TEST_F(DeletionDialogTest, HelpOpensThePageOnDeletionOrSaysWhyNot)
     ASSERT_EQ(launcher.opened.size(), 1);
     EXPECT_EQ(launcher.opened[0].path, paths::helpFile(QStringLiteral("gestion")));
     EXPECT_EQ(launcher.opened[0].anchor, QStringLiteral("suppression"));
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_TRUE(prompts.shown()[0].text.endsWith(paths::helpFile(QStringLiteral("gestion"))));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << "a page that cannot be shown is reported by the help viewer";
 }
 
 TEST_F(FollowUpTest, DeletionWithoutAnyLearnerSaysSoAndDoesNotOpen)

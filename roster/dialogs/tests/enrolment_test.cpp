@@ -327,8 +327,7 @@ TEST_F(DiaInscriptTest, HelpOpensTheManagementPageOrSaysWhyNot)
     ASSERT_EQ(launcher.opened.size(), 2);
     EXPECT_EQ(launcher.opened[0].path, page);
     EXPECT_EQ(launcher.opened[0].anchor, QStringLiteral("1"));
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_TRUE(prompts.shown()[0].text.contains(page));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << "a page that cannot be shown is reported by the help viewer";
 }
 
 // The household's limit, in the command and in the dialog itself.
