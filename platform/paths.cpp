@@ -2,6 +2,8 @@
 
 #include "platform/directories.h"
 
+#include <QFileInfo>
+
 namespace odra::paths {
 
 namespace {
@@ -49,7 +51,10 @@ QString history(char series, int learner, HistoryKind kind)
 QString firstAdvicePreference() { return start(QStringLiteral("pr_co.ini")); }
 
 QString helpFile(const QString &name) { return dirs::dataRoot() + QStringLiteral("/aides/%1.hlp").arg(name); }
-QString slideShow(const QString &name) { return dirs::dataRoot() + QStringLiteral("/diapo/") + name; }
+QString slideShow(const QString &name)
+{
+    return dirs::dataRoot() + QStringLiteral("/diapo/") + QFileInfo(name).completeBaseName() + QStringLiteral(".pdf");
+}
 QString silhouetteFont() { return dirs::dataRoot() + QStringLiteral("/ombrette.ttf"); }
 QString splashPicture() { return dirs::dataRoot() + QStringLiteral("/odra'fam4.bmp"); }
 

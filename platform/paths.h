@@ -29,7 +29,9 @@ QString firstAdvicePreference();        // pr_co.ini
 
 // Installation files shared by both libraries: help pages under aides/.
 QString helpFile(const QString &name); // aides/<name>.hlp (HTML pages)
-QString slideShow(const QString &name); // diapo/<name>, e.g. "diapo1.ppt"
+// A slide show by its name in the program ("diapo1.ppt"): the PDF slide show
+// diapo/<base name>.pdf, which any desktop opens.
+QString slideShow(const QString &name);
 QString silhouetteFont();               // ombrette.ttf
 QString splashPicture();                // odra'fam4.bmp
 

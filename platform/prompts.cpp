@@ -2,12 +2,13 @@
 
 namespace odra {
 
-void Prompts::inform(const QString &title, const QString &text, Icon icon)
+void Prompts::inform(const QString &title, const QString &text, Icon icon, QWidget *owner)
 {
     Message m;
     m.title = title;
     m.text = text;
     m.icon = icon;
+    m.owner = owner;
     show(m);
 }
 

@@ -62,7 +62,8 @@ public:
     // Asks for a file to write; nullopt when the user cancelled.
     virtual std::optional<SaveFileChoice> askSaveFile(const SaveFileRequest &request) = 0;
 
-    void inform(const QString &title, const QString &text, Icon icon);
+    // A message with only an OK button.
+    void inform(const QString &title, const QString &text, Icon icon, QWidget *owner = nullptr);
 };
 
 // "\r\n" and lone "\r" of stored texts become plain line feeds for display.

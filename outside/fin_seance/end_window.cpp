@@ -87,9 +87,7 @@ EndWindow::EndWindow(EndKind kind, const EndWords &words, QWidget *parent) : QDi
     setObjectName(QStringLiteral("fin_seance"));
     setWindowTitle(texts::kEndWindowCaption.toString());
     setModal(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    paintWhite(this);
 
     auto *title = new QLabel(words.title, this);
     title->setObjectName(QStringLiteral("titre"));

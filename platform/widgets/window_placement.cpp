@@ -1,12 +1,46 @@
 #include "platform/widgets/window_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace odra {
+
+namespace {
+
+// Watches its window until the first show, then steps aside.
+class FirstShowPlacement final : public QObject
+{
+public:
+    FirstShowPlacement(QWidget *window, QWidget *focus) : QObject(window), m_focus(focus) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        watched->removeEventFilter(this);
+        // The window's own handling first (a dialog places itself over its
+        // parent, on the parent's screen), then the centring over it.
+        watched->event(event);
+        auto *window = static_cast<QWidget *>(watched);
+        window->adjustSize();
+        centreInWorkingArea(window);
+        if (m_focus)
+            m_focus->setFocus(Qt::OtherFocusReason);
+        deleteLater();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_focus;
+};
+
+} // namespace
 
 void centreInWorkingArea(QWidget *window)
 {
@@ -18,6 +52,19 @@ void centreInWorkingArea(QWidget *window)
     QRect frame(QPoint(), size);
     frame.moveCenter(area.center());
     window->move(QPoint(std::max(frame.left(), area.left()), std::max(frame.top(), area.top())));
+}
+
+void centreOnFirstShow(QWidget *window, QWidget *focus)
+{
+    window->installEventFilter(new FirstShowPlacement(window, focus));
+}
+
+void paintWhite(QWidget *window)
+{
+    window->setAutoFillBackground(true);
+    QPalette look = window->palette();
+    look.setColor(QPalette::Window, Qt::white);
+    window->setPalette(look);
 }
 
 } // namespace odra

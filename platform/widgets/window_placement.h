@@ -20,4 +20,12 @@ inline const QColor lightGrey{192, 192, 192};
 // title bars), keeping it inside that area when it is larger.
 void centreInWorkingArea(QWidget *window);
 
+// The first time the window is shown: fits it to its contents, centres it as
+// above and gives the focus to `focus` when there is one. Later shows keep
+// wherever the user has put it.
+void centreOnFirstShow(QWidget *window, QWidget *focus = nullptr);
+
+// A white window background, whatever the desktop's theme.
+void paintWhite(QWidget *window);
+
 } // namespace odra

@@ -3,6 +3,7 @@
 #include "platform/widgets/window_placement.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -166,6 +167,15 @@ QPixmap learnerPicture()
     shoulders.closeSubpath();
     painter.drawPath(shoulders);
     return pixmap;
+}
+
+QLabel *pictureLabel(const QString &name, const QPixmap &pixmap, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(pixmap);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 } // namespace odra::choice

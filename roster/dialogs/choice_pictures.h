@@ -4,7 +4,13 @@
 
 #include <QPixmap>
 
+class QLabel;
+class QWidget;
+
 namespace odra::choice {
+
+// A centred picture, found by tests under `name`.
+QLabel *pictureLabel(const QString &name, const QPixmap &pixmap, QWidget *parent);
 
 // An open book: the program's emblem.
 QPixmap emblemPicture();

@@ -28,15 +28,6 @@ constexpr SeriesButton kButtons[] = {
     {'E', Choix_Historique::kSeriesE}, {'F', Choix_Historique::kSeriesF},
 };
 
-QLabel *pictureLabel(const QString &name, const QPixmap &pixmap, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(pixmap);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 } // namespace
 
 Choix_Historique::Choix_Historique(QWidget *parent, int learner)
@@ -44,10 +35,8 @@ Choix_Historique::Choix_Historique(QWidget *parent, int learner)
 {
     setObjectName(QStringLiteral("50"));
     setWindowTitle(texts::kHistoryChoiceTitle.toString());
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    setPalette(look);
+    paintWhite(this);
+    centreOnFirstShow(this);
 
     auto *prompt = new QLabel(texts::kHistoryChoicePrompt.toString(), this);
     prompt->setWordWrap(true);
@@ -85,9 +74,9 @@ Choix_Historique::Choix_Historique(QWidget *parent, int learner)
     connect(box, &QDialogButtonBox::rejected, this, &Choix_Historique::reject);
 
     auto *pictures = new QVBoxLayout;
-    pictures->addWidget(pictureLabel(QStringLiteral("13000"), choice::emblemPicture(), this));
+    pictures->addWidget(choice::pictureLabel(QStringLiteral("13000"), choice::emblemPicture(), this));
     pictures->addSpacing(12);
-    pictures->addWidget(pictureLabel(QStringLiteral("13001"), choice::historyPicture(), this));
+    pictures->addWidget(choice::pictureLabel(QStringLiteral("13001"), choice::historyPicture(), this));
     pictures->addStretch();
 
     auto *body = new QHBoxLayout;
@@ -105,15 +94,5 @@ Choix_Historique::Choix_Historique(QWidget *parent, int learner)
 }
 
 void Choix_Historique::reject() { done(kCancel); }
-
-void Choix_Historique::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        adjustSize();
-        centreInWorkingArea(this);
-    }
-}
 
 } // namespace odra

@@ -32,12 +32,8 @@ public:
 public slots:
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     int m_learner;
-    bool m_placed = false;
 };
 
 } // namespace odra

@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kFirstSeriesPicture = 13002;
 
-QLabel *pictureLabel(const QString &name, const QPixmap &pixmap, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(pixmap);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 // "Prénom NOM" of the learner; empty when the roster has no such learner.
 QString learnerName(int learner)
 {
@@ -52,10 +43,8 @@ Choix_Liste::Choix_Liste(QWidget *parent, int learner, int library)
 {
     setObjectName(QStringLiteral("5050"));
     setWindowTitle(texts::kFreeChoiceTitle.toString());
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    setPalette(look);
+    paintWhite(this);
+    centreOnFirstShow(this);
 
     // Heading: emblem, title, and the learner's name.
     auto *title = new QLabel(texts::kFreeChoiceTitle.toString(), this);
@@ -76,13 +65,13 @@ Choix_Liste::Choix_Liste(QWidget *parent, int learner, int library)
     m_name->setFocusPolicy(Qt::NoFocus);
     m_name->setMinimumWidth(190);
     auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(pictureLabel(QStringLiteral("902"), choice::learnerPicture(), this));
+    nameRow->addWidget(choice::pictureLabel(QStringLiteral("902"), choice::learnerPicture(), this));
     nameRow->addWidget(new QLabel(texts::kFreeChoiceLearner.toString(), this));
     nameRow->addWidget(m_name);
 
     auto *heading = new QHBoxLayout;
     heading->setSpacing(14);
-    heading->addWidget(pictureLabel(QStringLiteral("13000"), choice::emblemPicture(), this));
+    heading->addWidget(choice::pictureLabel(QStringLiteral("13000"), choice::emblemPicture(), this));
     heading->addLayout(titles, 1);
     heading->addLayout(nameRow);
 
@@ -109,7 +98,7 @@ Choix_Liste::Choix_Liste(QWidget *parent, int learner, int library)
 
     auto *pictures = new QVBoxLayout;
     for (int tab = 0; tab < choice::kTabCount; ++tab) {
-        m_pictures[tab] = pictureLabel(QString::number(kFirstSeriesPicture + tab),
+        m_pictures[tab] = choice::pictureLabel(QString::number(kFirstSeriesPicture + tab),
                                        choice::seriesPicture(choice::kTabSeries[tab]), this);
         m_pictures[tab]->hide();
         pictures->addWidget(m_pictures[tab]);
@@ -118,7 +107,7 @@ Choix_Liste::Choix_Liste(QWidget *parent, int learner, int library)
 
     auto *listRow = new QHBoxLayout;
     listRow->setSpacing(12);
-    auto *listPicture = pictureLabel(QStringLiteral("13009"), choice::listPicture(), this);
+    auto *listPicture = choice::pictureLabel(QStringLiteral("13009"), choice::listPicture(), this);
     listPicture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     listRow->addWidget(listPicture);
     listRow->addWidget(m_list, 1);
@@ -149,13 +138,10 @@ Choix_Liste::Choix_Liste(QWidget *parent, int learner, int library)
     m_list->setFocus();
 
     if (!m_lists.catalogueProblems.isEmpty()) {
-        Message message;
-        message.title = texts::kFileProblemTitle.toString();
-        message.text = texts::kCataloguesIncomplete.toString() + QStringLiteral("\r\n\r\n")
-                       + m_lists.catalogueProblems.join(QStringLiteral("\r\n"));
-        message.icon = Icon::Warning;
-        message.owner = parent;
-        env().prompts().show(message);
+        env().prompts().inform(texts::kFileProblemTitle.toString(),
+                               texts::kCataloguesIncomplete.toString() + QStringLiteral("\r\n\r\n")
+                                   + m_lists.catalogueProblems.join(QStringLiteral("\r\n")),
+                               Icon::Warning, parent);
     }
 }
 
@@ -204,15 +190,5 @@ void Choix_Liste::reject()
 }
 
 void Choix_Liste::help() { showHelp(QStringLiteral("odra")); }
-
-void Choix_Liste::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        adjustSize();
-        centreInWorkingArea(this);
-    }
-}
 
 } // namespace odra

@@ -38,9 +38,6 @@ public slots:
     void accept() override;
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void showTab(int tab);
     void help();
@@ -56,7 +53,6 @@ private:
     QLineEdit *m_name = nullptr;
     std::array<QLabel *, choice::kTabCount> m_pictures{};
     int m_shownPicture = -1;
-    bool m_placed = false;
 };
 
 } // namespace odra

@@ -61,6 +61,7 @@ Dia_Inscript::Dia_Inscript(QWidget *parent, int slot)
     setObjectName(QStringLiteral("5505"));
     setWindowTitle(texts::kEnrolmentTitle.toString());
     buildWindow();
+    centreOnFirstShow(this, m_familyName);
     m_date->setText(enrolment::dateText(m_today));
     if (m_slot >= 0) {
         m_stored = enrolledLearner(m_slot);
@@ -204,24 +205,14 @@ enrolment::Form Dia_Inscript::form() const
 
 bool Dia_Inscript::refuse(const QString &text, QWidget *focus)
 {
-    Message message;
-    message.title = texts::kEnrolmentCheckTitle.toString();
-    message.text = text;
-    message.icon = Icon::Stop;
-    message.owner = this;
-    env().prompts().show(message);
+    env().prompts().inform(texts::kEnrolmentCheckTitle.toString(), text, Icon::Stop, this);
     focus->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 void Dia_Inscript::tell(const QString &text)
 {
-    Message message;
-    message.title = texts::kEnrolmentTitle.toString();
-    message.text = text;
-    message.icon = Icon::Stop;
-    message.owner = isVisible() ? this : parentWidget();
-    env().prompts().show(message);
+    env().prompts().inform(texts::kEnrolmentTitle.toString(), text, Icon::Stop, isVisible() ? this : parentWidget());
 }
 
 void Dia_Inscript::accept()
@@ -279,16 +270,5 @@ void Dia_Inscript::store(const enrolment::Form &typed)
 void Dia_Inscript::reject() { done(kCancelled); }
 
 void Dia_Inscript::help() { showHelp(QStringLiteral("gestion"), QStringLiteral("1")); }
-
-void Dia_Inscript::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        adjustSize();
-        centreInWorkingArea(this);
-        m_familyName->setFocus(Qt::OtherFocusReason);
-    }
-}
 
 } // namespace odra

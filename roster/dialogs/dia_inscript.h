@@ -40,9 +40,6 @@ public slots:
     void accept() override;
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildWindow();
     void fillFromStored();
@@ -57,7 +54,6 @@ private:
     QDate m_today;
     std::optional<Donnees_Nom> m_stored; // the learner edited, as read at opening
     bool m_filling = false;
-    bool m_placed = false;
 
     QLineEdit *m_familyName = nullptr;
     QLineEdit *m_firstName = nullptr;

@@ -12,12 +12,8 @@ namespace odra {
 int enrolNewLearner(QWidget *parent)
 {
     if (Compte_Inscription() >= kMaxLearners) {
-        Message message;
-        message.title = texts::kEnrolmentTitle.toString();
-        message.text = texts::text(texts::Id::HouseholdFull);
-        message.icon = Icon::Stop;
-        message.owner = parent;
-        env().prompts().show(message);
+        env().prompts().inform(texts::kEnrolmentTitle.toString(), texts::text(texts::Id::HouseholdFull), Icon::Stop,
+                               parent);
         return -1;
     }
     Dia_Inscript dialog(parent, -1);

@@ -7,6 +7,7 @@
 #include "platform/widgets/window_placement.h"
 #include "results_store/busy_flags.h"
 #include "results_store/resultat.h"
+#include "roster/dialogs/learner_list.h"
 #include "roster/gestion.h"
 
 #include <QDialogButtonBox>
@@ -120,10 +121,7 @@ Iden_Nom::Iden_Nom(QWidget *parent, int mode)
 {
     setObjectName(QStringLiteral("5015"));
     setWindowTitle(texts::kIdentificationTitle.toString());
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    setPalette(look);
+    paintWhite(this);
 
     auto *banner = new QLabel(this);
     banner->setObjectName(QString::number(13010 + m_mode));
@@ -166,6 +164,7 @@ Iden_Nom::Iden_Nom(QWidget *parent, int mode)
     layout->addWidget(m_name);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
+    centreOnFirstShow(this, m_list);
 
     loadLearners();
 }
@@ -203,12 +202,7 @@ void Iden_Nom::loadLearners()
 int Iden_Nom::exec()
 {
     if (m_opening != Opening::Ready) {
-        Message message;
-        message.title = windowTitle();
-        message.text = texts::text(texts::Id::NoLearnerYet);
-        message.icon = Icon::Warning;
-        message.owner = parentWidget();
-        env().prompts().show(message);
+        tellNoLearnerYet(parentWidget(), windowTitle());
         const int result = m_opening == Opening::NoRoster ? kRefused : kCancelled;
         setResult(result);
         return result;
@@ -249,12 +243,7 @@ void Iden_Nom::forgetChoice()
 
 void Iden_Nom::say(const QString &title, QStringView text, Icon icon)
 {
-    Message message;
-    message.title = title;
-    message.text = text.toString();
-    message.icon = icon;
-    message.owner = this;
-    env().prompts().show(message);
+    env().prompts().inform(title, text.toString(), icon, this);
 }
 
 void Iden_Nom::selectionChanged()
@@ -315,16 +304,5 @@ void Iden_Nom::accept()
 }
 
 void Iden_Nom::reject() { done(kCancelled); }
-
-void Iden_Nom::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        adjustSize();
-        centreInWorkingArea(this);
-        m_list->setFocus(Qt::OtherFocusReason);
-    }
-}
 
 } // namespace odra

@@ -36,9 +36,6 @@ public slots:
     void accept() override;
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     enum class Opening { Ready, NoRoster, NoLearner };
 
@@ -56,7 +53,6 @@ private:
     // neither change starts the other's handling.
     bool m_selectingFromTyping = false;
     bool m_showingName = false;
-    bool m_placed = false;
 
     QLineEdit *m_name = nullptr;
     QListWidget *m_list = nullptr;

@@ -1,11 +1,11 @@
 #include "roster/dialogs/nom_suppression.h"
 
-#include "platform/environment.h"
 #include "platform/help.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
 #include "roster/dialogs/follow_up_pictures.h"
+#include "roster/dialogs/learner_list.h"
 #include "roster/dialogs/learner_position.h"
 #include "roster/gestion.h"
 
@@ -22,29 +22,6 @@
 #include <algorithm>
 
 namespace odra {
-
-namespace {
-
-void tellNoLearner(QWidget *owner)
-{
-    Message message;
-    message.title = texts::kWarningTitle.toString();
-    message.text = texts::text(texts::Id::NoLearnerYet);
-    message.icon = Icon::Warning;
-    message.owner = owner;
-    env().prompts().show(message);
-}
-
-void placeOnce(QWidget *dialog, bool &placed)
-{
-    if (placed)
-        return;
-    placed = true;
-    dialog->adjustSize();
-    centreInWorkingArea(dialog);
-}
-
-} // namespace
 
 // --- Nom_Suppression --------------------------------------------------------
 
@@ -83,32 +60,19 @@ Nom_Suppression::Nom_Suppression(QWidget *parent, int unused1, int drive, int un
     layout->setSpacing(12);
     layout->addWidget(frame, 1);
     layout->addWidget(box);
+    centreOnFirstShow(this);
 }
 
 int Nom_Suppression::exec()
 {
-    if (!fillList()) {
-        tellNoLearner(parentWidget());
+    if (!fillWithEnrolledLearners(m_list)) {
+        tellNoLearnerYet(parentWidget(), texts::kWarningTitle.toString());
         setResult(kCancel);
         return kCancel;
     }
-    return QDialog::exec();
-}
-
-bool Nom_Suppression::fillList()
-{
-    m_list->clear();
-    std::optional<QList<Donnees_Nom>> learners = position::enrolledLearners();
-    if (!learners || learners->isEmpty())
-        return false;
-    position::sortByListName(*learners);
-    for (const Donnees_Nom &learner : std::as_const(*learners)) {
-        auto *item = new QListWidgetItem(position::listName(learner), m_list);
-        item->setData(Qt::UserRole, learner.learner);
-    }
     m_list->clearSelection();
     m_list->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
-    return true;
+    return QDialog::exec();
 }
 
 QList<int> Nom_Suppression::selectedLearners() const
@@ -159,12 +123,6 @@ void Nom_Suppression::deleteLearners(const QList<int> &learners)
 
 void Nom_Suppression::help() { showHelp(QStringLiteral("gestion"), QStringLiteral("suppression")); }
 
-void Nom_Suppression::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    placeOnce(this, m_placed);
-}
-
 // --- Question_Suppression ---------------------------------------------------
 
 Question_Suppression::Question_Suppression(QWidget *parent, QList<int> &learners)
@@ -172,10 +130,8 @@ Question_Suppression::Question_Suppression(QWidget *parent, QList<int> &learners
 {
     setObjectName(QStringLiteral("5160"));
     setWindowTitle(texts::kDeletionTitle.toString());
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    setPalette(look);
+    paintWhite(this);
+    centreOnFirstShow(this);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QString::number(kPicture));
@@ -266,7 +222,6 @@ void Question_Suppression::reject() { done(kCancel); }
 void Question_Suppression::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    placeOnce(this, m_placed);
     if (m_current >= m_learners.size())
         QMetaObject::invokeMethod(this, [this] { done(QDialog::Accepted); }, Qt::QueuedConnection);
 }

@@ -42,19 +42,13 @@ public slots:
     void accept() override;
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    // Fills the list; false when there is nobody to show.
-    bool fillList();
     QList<int> selectedLearners() const;
     void deleteLearners(const QList<int> &learners);
     void help();
 
     int m_drive;
     bool m_transfer;
-    bool m_placed = false;
     QListWidget *m_list = nullptr;
 };
 
@@ -95,7 +89,6 @@ private:
 
     QList<int> &m_learners;
     int m_current = -1;
-    bool m_placed = false;
     QLineEdit *m_name = nullptr;
     QLabel *m_text = nullptr;
 };

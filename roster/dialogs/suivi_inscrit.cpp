@@ -50,10 +50,7 @@ Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(par
     setObjectName(QStringLiteral("5701"));
     setWindowTitle(texts::kFollowUpTitle.toString());
     setModal(false);
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::white);
-    setPalette(look);
+    paintWhite(this);
 
     // The emblem, and the little book that turns its pages on opening.
     auto *picture = new QLabel(this);

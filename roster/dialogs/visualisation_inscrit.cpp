@@ -1,13 +1,13 @@
 #include "roster/dialogs/visualisation_inscrit.h"
 
 #include "charts/resultat_odra.h"
-#include "platform/environment.h"
 #include "platform/prompts.h"
 #include "platform/texts.h"
 #include "platform/types.h"
 #include "platform/widgets/window_placement.h"
 #include "roster/dialogs/dia_inscript.h"
 #include "roster/dialogs/follow_up_pictures.h"
+#include "roster/dialogs/learner_list.h"
 #include "roster/dialogs/learner_position.h"
 #include "roster/gestion.h"
 
@@ -144,36 +144,18 @@ Visualisation_Inscrit::Visualisation_Inscrit(QWidget *parent) : QDialog(parent)
 
     connect(m_list, &QListWidget::itemSelectionChanged, this, &Visualisation_Inscrit::showLearner);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &Visualisation_Inscrit::accept);
+    centreOnFirstShow(this);
 }
 
 int Visualisation_Inscrit::exec()
 {
-    if (!fillList()) {
-        Message message;
-        message.title = texts::kWarningTitle.toString();
-        message.text = texts::text(texts::Id::NoLearnerYet);
-        message.icon = Icon::Warning;
-        message.owner = parentWidget();
-        env().prompts().show(message);
+    if (!fillWithEnrolledLearners(m_list)) {
+        tellNoLearnerYet(parentWidget(), texts::kWarningTitle.toString());
         setResult(kCancel);
         return kCancel;
     }
-    return QDialog::exec();
-}
-
-bool Visualisation_Inscrit::fillList()
-{
-    m_list->clear();
-    std::optional<QList<Donnees_Nom>> learners = position::enrolledLearners();
-    if (!learners || learners->isEmpty())
-        return false;
-    position::sortByListName(*learners);
-    for (const Donnees_Nom &learner : std::as_const(*learners)) {
-        auto *item = new QListWidgetItem(position::listName(learner), m_list);
-        item->setData(Qt::UserRole, learner.learner);
-    }
     m_list->setFocus();
-    return true;
+    return QDialog::exec();
 }
 
 void Visualisation_Inscrit::showLearner()
@@ -255,16 +237,6 @@ void Visualisation_Inscrit::accept()
 }
 
 void Visualisation_Inscrit::reject() { done(kCancel); }
-
-void Visualisation_Inscrit::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        adjustSize();
-        centreInWorkingArea(this);
-    }
-}
 
 void viewLearners(QWidget *parent)
 {

@@ -56,17 +56,12 @@ public slots:
     void accept() override;
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    bool fillList();
     void showLearner();
     void openChart(char series);
 
     int m_learner = -1;
     int m_level = -1;
-    bool m_placed = false;
     QListWidget *m_list = nullptr;
     QLineEdit *m_plan = nullptr;
     QLineEdit *m_nextSeries = nullptr;

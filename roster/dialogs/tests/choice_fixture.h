@@ -1,23 +1,15 @@
 #pragma once
 // A household for the history and free-choice dialogs: enrolled learners,
-// history files, stored results and the books' catalogues of a library, and
-// a way to drive a modal dialog.
+// history files, stored results and the books' catalogues of a library.
 
 #include "platform/codec.h"
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
+#include "platform/testing/widget_helpers.h"
 #include "results_store/resultat.h"
 #include "roster/gestion.h"
 
-#include <QDialog>
-#include <QTest>
-#include <QTimer>
-
 #include <functional>
-#include <ostream>
-
-// Readable strings in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace odra::testing {
 
@@ -125,26 +117,6 @@ protected:
         r.text = text;
         ASSERT_TRUE(Resultat().Set_Serie_T_Vitesse(learner, r));
         ASSERT_TRUE(Resultat().Set_Serie_T_Question(learner, 50, 2, 9000, 60));
-    }
-
-    template <typename W>
-    static W *child(QWidget &dialog, const char *name)
-    {
-        W *widget = dialog.findChild<W *>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    // Runs the dialog modally; `drive` acts once it is on screen.
-    static int runModal(QDialog &dialog, const std::function<void()> &drive)
-    {
-        QTimer::singleShot(0, &dialog, [&dialog, drive] {
-            if (QTest::qWaitFor([&] { return dialog.isVisible(); }))
-                drive();
-            if (dialog.isVisible())
-                dialog.done(-100); // the test did not close it
-        });
-        return dialog.exec();
     }
 };
 

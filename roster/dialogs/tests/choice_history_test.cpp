@@ -5,10 +5,8 @@
 #include "roster/dialogs/choix_historique.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace odra::testing {
 namespace {
@@ -103,13 +101,7 @@ TEST_F(ChoiceHistoryTest, ClosesWithTheIdOfTheButtonPressed)
 TEST_F(ChoiceHistoryTest, OpensCentredInTheWorkingArea)
 {
     Choix_Historique dialog(nullptr, 0);
-    QPoint centre;
-    runModal(dialog, [&] {
-        centre = dialog.frameGeometry().center();
-        dialog.reject();
-    });
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((centre - area.center()).manhattanLength(), 4);
+    EXPECT_LE(distanceFromWorkingAreaCentre(dialog), 4);
 }
 
 } // namespace

@@ -6,13 +6,11 @@
 #include "roster/dialogs/choix_liste.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 
 namespace odra::testing {
@@ -315,13 +313,7 @@ TEST_F(ChoiceListTest, OpensCentredInTheWorkingArea)
 {
     writeAllCatalogues(1);
     Choix_Liste dialog(nullptr, kYouth, 1);
-    QPoint centre;
-    runModal(dialog, [&] {
-        centre = dialog.frameGeometry().center();
-        dialog.reject();
-    });
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((centre - area.center()).manhattanLength(), 4);
+    EXPECT_LE(distanceFromWorkingAreaCentre(dialog), 4);
 }
 
 } // namespace

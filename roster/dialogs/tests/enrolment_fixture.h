@@ -1,19 +1,13 @@
 #pragma once
 // A household for the enrolment and identification dialogs: learners stored
-// directly in the roster, and a way to drive a modal dialog while it runs.
+// directly in the roster, and text typed key by key.
 
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
+#include "platform/testing/widget_helpers.h"
 #include "roster/gestion.h"
 
-#include <QDialog>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-#include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace odra::testing {
 
@@ -61,27 +55,6 @@ protected:
             else
                 QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
-    }
-
-    template <typename W>
-    static W *child(QWidget &dialog, const char *name)
-    {
-        W *widget = dialog.findChild<W *>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    // Runs the dialog modally; `drive` acts once it is shown and active. A
-    // dialog the test leaves open ends with -100.
-    static int runModal(QDialog &dialog, const std::function<void()> &drive)
-    {
-        QTimer::singleShot(0, &dialog, [&dialog, drive] {
-            if (QTest::qWaitFor([&] { return dialog.isVisible(); }))
-                drive();
-            if (dialog.isVisible())
-                dialog.done(-100);
-        });
-        return dialog.exec();
     }
 
     QStringList titles() const

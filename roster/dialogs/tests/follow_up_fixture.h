@@ -4,19 +4,15 @@
 
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
+#include "platform/testing/widget_helpers.h"
 #include "roster/gestion.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QTest>
 #include <QTimer>
 
 #include <functional>
-#include <ostream>
-
-// Readable strings in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace odra::testing {
 
@@ -71,14 +67,6 @@ protected:
     {
         std::int32_t status = 0;
         return *Gestion(nullptr, status).Action_Nom(slot, true);
-    }
-
-    template <typename Widget>
-    static Widget *child(const QWidget *parent, int id)
-    {
-        auto *widget = parent->findChild<Widget *>(QString::number(id));
-        EXPECT_NE(widget, nullptr) << "no control " << id;
-        return widget;
     }
 
     // Runs action on the first visible dialog of type Dialog once it shows

@@ -1,0 +1,95 @@
+#pragma once
+// The work area of the main window (TTulo_Client): every exercise and dialog
+// opens over it. It carries out the commands the frame forwards, answers the
+// libraries' questions to the main program (form of address, posted
+// commands), keeps the follow-up window of the household for the whole run
+// and the learner working now.
+
+#include "platform/main_program.h"
+#include "roster/dialogs/suivi_inscrit.h"
+#include "shell/background_placement.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace odra {
+
+class TTulo_Client : public QWidget, public MainProgram
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void(long param1, long param2)>;
+
+    // Installs the silhouette font (telling the user when it cannot) and
+    // becomes the main program the libraries talk to.
+    explicit TTulo_Client(QWidget *parent = nullptr);
+    // Frees the busy flag of a learner still working.
+    ~TTulo_Client() override;
+
+    // Carries out a command now; a command without handler is ignored.
+    void runCommand(int command, long param1 = 0, long param2 = 0);
+    // Carries it out once the current event has been handled.
+    void postCommand(int command, long param1 = 0, long param2 = 0) override;
+    // 0 formal and male, 1 formal and female, 2 familiar and male, 3
+    // familiar and female, from the roster.
+    int addressForm(int learner) override;
+
+    // Replaces the handler of a command (later commands plug in here).
+    void setCommandHandler(int command, Handler handler);
+    bool handles(int command) const { return m_handlers.contains(command); }
+    QList<int> commands() const { return m_handlers.keys(); }
+
+    // Whether the main window may close now: not while a modal exercise or
+    // dialog is open.
+    bool CanClose() const;
+
+    // The learner working now (-1: nobody) and his or her library.
+    int currentLearner() const { return m_learner; }
+    int currentLibrary() const { return m_library; }
+    void setCurrentLearner(int learner, int library);
+    // The current training period: series done, next-series code.
+    int seriesDone() const { return m_seriesDone; }
+    int periodNextSeries() const { return m_periodNextSeries; }
+    void setTrainingPeriod(int seriesDone, int nextSeries);
+
+    // Absent until command 58 has run once.
+    Suivi_Inscrit *followUp() const { return m_followUp; }
+    bool firstDisplay() const { return m_firstDisplay; }
+    qint64 runStart() const { return m_runStart; } // seconds since 1970
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void installHandlers();
+    void on(int command, std::function<void()> action);
+
+    void showFollowUp();
+    void notYetAvailable();
+    void enrol();
+    void deleteLearners();
+    void quit();
+    void runSlideShow();
+    void openHelp(int command);
+
+    QHash<int, Handler> m_handlers;
+    int m_learner = -1;
+    int m_library = 0;
+    int m_seriesDone = 0;
+    int m_periodNextSeries = -1;
+    QPointer<Suivi_Inscrit> m_followUp;
+    bool m_firstDisplay = true;
+    bool m_splashUp = true;
+    bool m_started = false;
+    qint64 m_runStart = 0;
+    QPixmap m_background;
+};
+
+} // namespace odra
