@@ -78,4 +78,9 @@ QString bookCatalogue(int level, char series)
     return dirs::libraryDirectory(level) + QStringLiteral("/couv/serie_%1/refer_%1.txt").arg(lower(series));
 }
 
+QString bookCover(int level, char series, int text)
+{
+    return dirs::libraryDirectory(level) + QStringLiteral("/couv/serie_%1/%1%2.dib").arg(lower(series)).arg(text);
+}
+
 } // namespace odra::paths

@@ -44,5 +44,7 @@ QString seriesCList(int level, int first, int second);
 // couv/serie_<x>/refer_<x>.txt: the references of the series' books, one
 // record per text in text-number order.
 QString bookCatalogue(int level, char series);
+// couv/serie_<x>/<x><N>.dib: the cover of the book text N is taken from.
+QString bookCover(int level, char series, int text);
 
 } // namespace odra::paths

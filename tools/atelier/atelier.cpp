@@ -1,0 +1,85 @@
+#include "tools/atelier/atelier.h"
+
+#include "tools/atelier/catalogue.h"
+#include "tools/atelier/cover.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace odra::atelier {
+
+QStringList libraryFolders()
+{
+    QStringList folders;
+    for (const char *series : {"b", "c", "d", "e", "f", "t"})
+        folders.append(QStringLiteral("serie_%1").arg(QLatin1String(series)));
+    for (const char *series : {"a", "b", "c", "d", "e", "f", "t"})
+        folders.append(QStringLiteral("couv/serie_%1").arg(QLatin1String(series)));
+    return folders;
+}
+
+Compilation compileSources(const QString &sourcesDirectory)
+{
+    Compilation result;
+    const QDir sources(sourcesDirectory);
+    if (!sources.exists()) {
+        result.diagnostics.append({sourcesDirectory, 0, QStringLiteral("le dossier des sources n'existe pas")});
+        return result;
+    }
+
+    QStringList files;
+    QDirIterator it(sources.filePath(QStringLiteral("livres")), {QStringLiteral("*.livre")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort(); // the same messages, in the same order, on every machine
+
+    QList<Book> books;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            result.diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier : %1")
+                                                    .arg(file.errorString())});
+            continue;
+        }
+        if (const std::optional<Book> book = readBook(path, file.readAll(), result.diagnostics))
+            books.append(*book);
+    }
+    const QList<SeriesBooks> catalogues = groupBooks(books, result.diagnostics);
+    if (!result.ok())
+        return result;
+
+    for (const QString &library : {QStringLiteral("jeunesse"), QStringLiteral("adulte")}) {
+        for (const QString &folder : libraryFolders())
+            result.tree.addDirectory(library + QLatin1Char('/') + folder);
+    }
+    for (const SeriesBooks &series : catalogues) {
+        const QString library = libraryName(series.library) + QLatin1Char('/');
+        result.tree.addFile(library + catalogueRelativePath(series.series), catalogueBytes(series));
+        for (const Book &book : series.books) {
+            const QByteArray cover = coverBytes(book);
+            if (cover.isEmpty()) {
+                result.diagnostics.append({book.file, book.lineOf(keys::title),
+                                           QStringLiteral("impossible de dessiner la couverture de ce livre")});
+                continue;
+            }
+            result.tree.addFile(library + coverRelativePath(series.series, book.text), cover);
+            ++result.books;
+        }
+    }
+    return result;
+}
+
+Compilation build(const QString &sourcesDirectory, const QString &dataRoot)
+{
+    Compilation result = compileSources(sourcesDirectory);
+    if (!result.ok())
+        return result;
+    QString error;
+    if (!result.tree.commit(dataRoot, error))
+        result.diagnostics.append({dataRoot, 0, error});
+    return result;
+}
+
+} // namespace odra::atelier

@@ -1,0 +1,36 @@
+// atelier: builds the installation's library data trees from the sources
+// under data/ (see docs/atelier.md).
+//
+// Usage: atelier <dossier des sources> <racine des données>
+
+#include "tools/atelier/atelier.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    // Covers are drawn with fonts, which need a GUI application; no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 3) {
+        err << "usage : atelier <dossier des sources> <racine des données>\n";
+        return 2;
+    }
+
+    const odra::atelier::Compilation result = odra::atelier::build(arguments.at(1), arguments.at(2));
+    if (!result.ok()) {
+        for (const odra::atelier::Diagnostic &diagnostic : result.diagnostics)
+            err << diagnostic.text() << '\n';
+        err << QStringLiteral("atelier : %1 erreur(s), aucune donnée n'a été écrite dans « %2 ».\n")
+                   .arg(result.diagnostics.size())
+                   .arg(arguments.at(2));
+        return 1;
+    }
+    out << QStringLiteral("atelier : %1 livre(s) compilé(s) dans « %2 ».\n").arg(result.books).arg(arguments.at(2));
+    return 0;
+}
