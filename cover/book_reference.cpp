@@ -2,26 +2,13 @@
 
 #include "platform/texts.h"
 
+#include <utility>
+
 namespace odra::cover {
 
 namespace {
 
-constexpr int kMaxTypedBreaks = 3;
 constexpr int kStatements = 3; // the verification statements open a question file
-
-QStringList splitLines(QStringView text)
-{
-    QStringList lines;
-    for (QStringView line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        lines.append(line.toString());
-    }
-    // A final line feed ends the last line; it does not start another.
-    if (!lines.isEmpty() && lines.last().isEmpty() && text.endsWith(u'\n'))
-        lines.removeLast();
-    return lines;
-}
 
 } // namespace
 
@@ -31,41 +18,17 @@ char seriesLetter(int series)
     return series >= 1 && series <= 7 ? letters[series - 1] : '\0';
 }
 
-int linesPerRecord(long mode) { return mode == kModeFirstSentence ? 5 : 4; }
-
-QString expandTypedBreaks(QString line)
+int linesPerRecord(long mode)
 {
-    static const QString typed = QStringLiteral("\\r\\n");
-    qsizetype from = 0;
-    for (int done = 0; done < kMaxTypedBreaks; ++done) {
-        const qsizetype at = line.indexOf(typed, from);
-        if (at < 0)
-            break;
-        line.replace(at, typed.size(), QLatin1Char('\n'));
-        from = at + 1;
-    }
-    return line;
+    return mode == kModeFirstSentence ? catalogue::kRecordLinesWithSentence : catalogue::kRecordLines;
 }
+
+QString expandTypedBreaks(QString line) { return catalogue::expandTypedBreaks(std::move(line)); }
 
 BookReference readReference(QStringView catalogue, int text, long mode)
 {
-    BookReference reference;
-    if (text < 0)
-        return reference;
-    const QStringList lines = splitLines(catalogue);
-    const int perRecord = linesPerRecord(mode);
-    const qsizetype first = qsizetype(text) * perRecord + 1; // past the line not shown
-    const auto line = [&](int index) {
-        const qsizetype at = first + index;
-        return at < lines.size() ? expandTypedBreaks(lines.at(at)) : QString();
-    };
-    reference.title = line(0);
-    reference.author = line(1);
-    reference.publisher = line(2);
-    if (mode == kModeFirstSentence)
-        reference.firstSentence = line(3);
-    reference.complete = first + perRecord - 1 <= lines.size();
-    return reference;
+    // The parameter hides the namespace's short name here.
+    return odra::catalogue::record(odra::catalogue::splitLines(catalogue), text, linesPerRecord(mode));
 }
 
 QString publisherLine(const QString &publisher) { return QStringLiteral("© ") + publisher; }
@@ -95,7 +58,7 @@ QString networkText(QStringView questionFile)
             text += breakLine + QChar(0x2022) + QLatin1Char(' ') + entry;
     };
 
-    const QStringList lines = splitLines(questionFile);
+    const QStringList lines = catalogue::splitLines(questionFile); // same line rule as the catalogues
     qsizetype at = 0;
     // Statements: the expected answer is the line's last character, after a space.
     for (; at < lines.size() && at < kStatements; ++at)

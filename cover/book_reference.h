@@ -3,6 +3,8 @@
 // reference of a text's book read from its series' catalogue, the lines of
 // the printed sheet and the network text of a Series T text.
 
+#include "records/book_catalogue.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -21,14 +23,8 @@ int linesPerRecord(long mode);
 // Turns the first three "\r\n" typed as four characters into line breaks.
 QString expandTypedBreaks(QString line);
 
-struct BookReference
-{
-    QString title;
-    QString author;
-    QString publisher; // as stored, without the copyright sign
-    QString firstSentence; // first-sentence mode only
-    bool complete = false; // false: the catalogue ends before this record does
-};
+// firstSentence is filled in first-sentence mode only.
+using BookReference = catalogue::BookRecord;
 
 // The reference of text `text` in a catalogue's text (already decoded):
 // records of linesPerRecord(mode) lines in text-number order, the first line

@@ -20,62 +20,20 @@ QString catalogue(int records, int perRecord, const QString &end = QStringLitera
     return text;
 }
 
-struct RecordCase {
-    int text;
-    long mode;
-};
-
-class RecordTest : public ::testing::TestWithParam<RecordCase>
+// The catalogue's format is tested in records; here only how the mode
+// chooses the record length.
+TEST(BookReference, TheModeChoosesTheRecordLength)
 {
-};
+    const BookReference withSentence = readReference(catalogue(6, 5), 3, kModeFirstSentence);
+    EXPECT_EQ(withSentence.title, QStringLiteral("3:1"));
+    EXPECT_EQ(withSentence.firstSentence, QStringLiteral("3:4"));
+    EXPECT_TRUE(withSentence.complete);
 
-TEST_P(RecordTest, ReadsTheLinesOfItsOwnRecord)
-{
-    const auto [text, mode] = GetParam();
-    const BookReference reference = readReference(catalogue(6, linesPerRecord(mode)), text, mode);
-    const QString n = QString::number(text);
-    EXPECT_EQ(reference.title, n + QStringLiteral(":1"));
-    EXPECT_EQ(reference.author, n + QStringLiteral(":2"));
-    EXPECT_EQ(reference.publisher, n + QStringLiteral(":3"));
-    EXPECT_EQ(reference.firstSentence, mode == kModeFirstSentence ? n + QStringLiteral(":4") : QString());
-    EXPECT_TRUE(reference.complete);
-}
-
-INSTANTIATE_TEST_SUITE_P(TextsAndModes, RecordTest,
-                         ::testing::Values(RecordCase{0, kModeOrdinary}, RecordCase{3, kModeOrdinary},
-                                           RecordCase{0, kModeFirstSentence}, RecordCase{3, kModeFirstSentence}));
-
-TEST(BookReference, CarriageReturnsBeforeLineFeedsAreDropped)
-{
-    const BookReference reference = readReference(catalogue(2, 4, QStringLiteral("\r\n")), 1, kModeOrdinary);
-    EXPECT_EQ(reference.title, QStringLiteral("1:1"));
-    EXPECT_EQ(reference.publisher, QStringLiteral("1:3"));
-}
-
-TEST(BookReference, ACatalogueEndingInsideTheRecordGivesWhatItHasAndSaysSo)
-{
-    // Text 1 of a five-line catalogue read with four-line records, and texts
-    // past the end: no crash, empty fields, incomplete.
-    const QString text = QStringLiteral("b0.dib\nTitre\nAuteur\nÉditeur\nb1.dib\nSeul titre");
-    const BookReference partial = readReference(text, 1, kModeOrdinary);
-    EXPECT_EQ(partial.title, QStringLiteral("Seul titre"));
-    EXPECT_TRUE(partial.author.isEmpty());
-    EXPECT_FALSE(partial.complete);
-    EXPECT_FALSE(readReference(text, 7, kModeFirstSentence).complete);
-    EXPECT_FALSE(readReference(text, -1, kModeOrdinary).complete);
-    EXPECT_FALSE(readReference(QString(), 0, kModeOrdinary).complete);
-    // A last line without its line feed still completes the record.
-    EXPECT_TRUE(readReference(text.left(text.indexOf(QStringLiteral("\nb1"))), 0, kModeOrdinary).complete);
-}
-
-TEST(BookReference, TypedLineBreaksBecomeLineBreaksThreeAtMost)
-{
-    const QString file = QStringLiteral("x\nLe Jardin\\r\\nsecret\nA\\r\\nB\\r\\nC\\r\\nD\\r\\nE\nÉd.\n");
-    const BookReference reference = readReference(file, 0, kModeOrdinary);
-    EXPECT_EQ(reference.title, QStringLiteral("Le Jardin\nsecret"));
-    EXPECT_EQ(reference.author, QStringLiteral("A\nB\nC\nD\\r\\nE"));
-    EXPECT_EQ(expandTypedBreaks(QStringLiteral("\\r\\n\\r\\n")), QStringLiteral("\n\n"));
-    EXPECT_EQ(expandTypedBreaks(QStringLiteral("a\\rb\\n")), QStringLiteral("a\\rb\\n"));
+    const BookReference ordinary = readReference(catalogue(6, 4), 3, kModeOrdinary);
+    EXPECT_EQ(ordinary.title, QStringLiteral("3:1"));
+    EXPECT_EQ(ordinary.publisher, QStringLiteral("3:3"));
+    EXPECT_TRUE(ordinary.firstSentence.isEmpty());
+    EXPECT_TRUE(ordinary.complete);
 }
 
 TEST(BookReference, LabelsPublisherAndPrintedLines)

@@ -1,20 +1,19 @@
 #include "roster/dialogs/free_choice_items.h"
 
-#include "platform/codec.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "platform/types.h"
+#include "records/book_catalogue.h"
 #include "results_store/resultat.h"
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace odra::choice {
 
 namespace {
-
-constexpr int kMaxTypedBreaks = 3;
 
 // Stored result m of a series, read by `fetch`; its text number, or nullopt
 // when the store has no result m or holds an empty (all-zero) one there.
@@ -57,13 +56,6 @@ std::optional<int> storedText(int learner, char series, int m)
     }
 }
 
-// The adult library's Series T catalogue also holds each text's first
-// sentence.
-int catalogueLinesPerRecord(int library, char series)
-{
-    return series == 'T' && library == kLibraryAdult ? 5 : 4;
-}
-
 QStringList numbersText(const QList<int> &numbers)
 {
     QStringList list;
@@ -74,19 +66,7 @@ QStringList numbersText(const QList<int> &numbers)
 
 } // namespace
 
-QString replaceTypedLineBreaks(QString line)
-{
-    static const QString typed = QStringLiteral("\\r\\n");
-    qsizetype from = 0;
-    for (int done = 0; done < kMaxTypedBreaks; ++done) {
-        const qsizetype at = line.indexOf(typed, from);
-        if (at < 0)
-            break;
-        line.replace(at, typed.size(), QLatin1Char('\n'));
-        from = at + 1;
-    }
-    return line;
-}
+QString replaceTypedLineBreaks(QString line) { return odra::catalogue::expandTypedBreaks(std::move(line)); }
 
 int exerciseNumberOf(const QString &item)
 {
@@ -106,25 +86,17 @@ BookCatalogue BookCatalogue::load(const QString &path, int linesPerRecord)
     if (!bytes)
         return catalogue;
     catalogue.m_readable = true;
-    catalogue.m_lines = fromWin1252(*bytes).split(QLatin1Char('\n'));
-    // A final line feed ends the last line; it does not start another.
-    if (!catalogue.m_lines.isEmpty() && catalogue.m_lines.last().isEmpty())
-        catalogue.m_lines.removeLast();
-    for (QString &line : catalogue.m_lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
+    catalogue.m_lines = odra::catalogue::decodeLines(*bytes);
     return catalogue;
 }
 
 std::optional<BookReference> BookCatalogue::reference(int text) const
 {
-    if (text < 0)
+    // Title and author are all the list shows; the rest may be missing.
+    const odra::catalogue::BookRecord found = odra::catalogue::record(m_lines, text, m_linesPerRecord);
+    if (found.shownLines < 2)
         return std::nullopt;
-    const qsizetype title = qsizetype(text) * m_linesPerRecord + 1;
-    if (title + 1 >= m_lines.size())
-        return std::nullopt;
-    return BookReference{replaceTypedLineBreaks(m_lines.at(title)), replaceTypedLineBreaks(m_lines.at(title + 1))};
+    return BookReference{found.title, found.author};
 }
 
 QString itemText(int text, const std::optional<BookReference> &reference)
@@ -169,7 +141,7 @@ FreeChoiceLists prepareFreeChoice(int learner, int library)
 
         const QList<int> shown = QList<int>{0} + offeredTexts(learner, series);
         const QString path = paths::bookCatalogue(library, series);
-        const BookCatalogue catalogue = BookCatalogue::load(path, catalogueLinesPerRecord(library, series));
+        const BookCatalogue catalogue = BookCatalogue::load(path, odra::catalogue::linesPerRecord(library, series));
         QList<int> unknown;
         for (int text : shown) {
             const std::optional<BookReference> reference = catalogue.reference(text);

@@ -2,6 +2,7 @@
 
 #include "tools/atelier/catalogue.h"
 #include "tools/atelier/cover.h"
+#include "tools/atelier/series_t_source.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,6 +19,42 @@ QStringList libraryFolders()
         folders.append(QStringLiteral("couv/serie_%1").arg(QLatin1String(series)));
     return folders;
 }
+
+namespace {
+
+// The reading-speed texts under textes/, each checked against the books.
+QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, Diagnostics &diagnostics)
+{
+    QStringList files;
+    QDirIterator it(sources.filePath(QStringLiteral("textes")), {QStringLiteral("*.texte")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+
+    QList<SeriesTText> texts;
+    QHash<int, const SeriesTText *> byNumber;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier : %1").arg(file.errorString())});
+            continue;
+        }
+        if (std::optional<SeriesTText> text = compileSeriesTText(path, file.readAll(), books, diagnostics))
+            texts.append(*text);
+    }
+    for (const SeriesTText &text : std::as_const(texts)) {
+        if (const SeriesTText *first = byNumber.value(text.text))
+            diagnostics.append({text.file, text.textLine, QStringLiteral("le texte T%1 est déjà écrit dans %2")
+                                                              .arg(text.text)
+                                                              .arg(first->file)});
+        else
+            byNumber.insert(text.text, &text);
+    }
+    return texts;
+}
+
+} // namespace
 
 Compilation compileSources(const QString &sourcesDirectory)
 {
@@ -47,6 +84,7 @@ Compilation compileSources(const QString &sourcesDirectory)
             books.append(*book);
     }
     const QList<SeriesBooks> catalogues = groupBooks(books, result.diagnostics);
+    const QList<SeriesTText> texts = compileTexts(sources, books, result.diagnostics);
     if (!result.ok())
         return result;
 
@@ -67,6 +105,12 @@ Compilation compileSources(const QString &sourcesDirectory)
             result.tree.addFile(library + coverRelativePath(series.series, book.text), cover);
             ++result.books;
         }
+    }
+    for (const SeriesTText &text : texts) {
+        const QString base = QStringLiteral("%1/serie_t/t%2").arg(libraryName(text.library)).arg(text.text);
+        result.tree.addFile(base + QStringLiteral(".tul"), text.tul);
+        result.tree.addFile(base + QStringLiteral(".Que"), text.que);
+        ++result.texts;
     }
     return result;
 }

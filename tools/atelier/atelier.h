@@ -2,7 +2,8 @@
 // The atelier: reads the UTF-8 sources under data/ and builds the
 // installation's two library data trees (jeunesse, adulte) under a data
 // root. Books are declared in data/livres/**.livre; each gives its series'
-// catalogue a record and a cover picture.
+// catalogue a record and a cover picture. Youth reading-speed texts are
+// written in data/textes/**.texte.
 
 #include "tools/atelier/diagnostic.h"
 #include "tools/atelier/output_tree.h"
@@ -19,6 +20,7 @@ struct Compilation
     OutputTree tree;
     Diagnostics diagnostics;
     int books = 0;
+    int texts = 0; // reading-speed texts (serie_t/t<N>.tul and .Que)
 
     bool ok() const { return diagnostics.isEmpty(); }
 };

@@ -31,6 +31,9 @@ int main(int argc, char **argv)
                    .arg(arguments.at(2));
         return 1;
     }
-    out << QStringLiteral("atelier : %1 livre(s) compilé(s) dans « %2 ».\n").arg(result.books).arg(arguments.at(2));
+    out << QStringLiteral("atelier : %1 livre(s) et %2 texte(s) compilé(s) dans « %3 ».\n")
+               .arg(result.books)
+               .arg(result.texts)
+               .arg(arguments.at(2));
     return 0;
 }
