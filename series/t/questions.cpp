@@ -1,0 +1,192 @@
+#include "series/t/questions.h"
+
+#include "records/type_of.h"
+#include "results_store/series_t_scoring.h"
+#include "series/toolkit/ma_string.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace odra {
+
+namespace {
+
+QString decoded(const QByteArray &bytes)
+{
+    return Ma_String(bytes).toString();
+}
+
+std::optional<Verdict> verdictOf(char c)
+{
+    switch (c) {
+    case 'V': return Verdict::True;
+    case 'F': return Verdict::False;
+    case 'N': return Verdict::NotSaid;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> QuestionFile::lineAt(qint64 &position) const
+{
+    if (position < 0 || position >= m_bytes.size())
+        return std::nullopt;
+    qint64 end = m_bytes.indexOf("\r\n", position);
+    if (end < 0)
+        end = m_bytes.size(); // a last line without its CR-LF
+    const QByteArray line = m_bytes.mid(position, end - position);
+    position = end + 2;
+    return line;
+}
+
+std::optional<VerificationBlock> QuestionFile::readVerification(qint64 position, QString &error) const
+{
+    VerificationBlock block;
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<QByteArray> line = lineAt(position);
+        if (!line) {
+            error = QStringLiteral("Le fichier des questions s'arrête avant la fin de la vérification.");
+            return std::nullopt;
+        }
+        const std::optional<Verdict> verdict = line->isEmpty() ? std::nullopt : verdictOf(line->back());
+        if (!verdict || line->size() < 3) {
+            error = QStringLiteral("La vérification du fichier des questions est mal écrite "
+                                   "(affirmation %1 sans réponse V, F ou N).")
+                        .arg(i + 1);
+            return std::nullopt;
+        }
+        block.statements[i] = decoded(line->chopped(2));
+        block.expected[i] = *verdict;
+    }
+    lineAt(position); // the empty line closing the block
+    block.next = position;
+    return block;
+}
+
+std::optional<QuestionBlock> QuestionFile::readQuestion(int question, qint64 position, QString &error) const
+{
+    if (question < 0 || question >= int(kSentencesPerQuestion.size())) {
+        error = QStringLiteral("Question %1 inconnue.").arg(question + 1);
+        return std::nullopt;
+    }
+    QuestionBlock block;
+    QByteArray item;
+    bool open = false;
+    while (true) {
+        const std::optional<QByteArray> line = lineAt(position);
+        if (!line || line->isEmpty()) {
+            if (open)
+                block.sentences.append(decoded(item)); // unfinished item: keep what is there
+            break;
+        }
+        if (open)
+            item += "\r\n";
+        item += *line;
+        open = true;
+        if (item.endsWith('/')) {
+            item.chop(1);
+            block.sentences.append(decoded(item));
+            item.clear();
+            open = false;
+        }
+    }
+    const int expected = kSentencesPerQuestion[question];
+    if (block.sentences.size() != expected) {
+        error = QStringLiteral("La question %1 du fichier des questions devrait avoir %2 phrases ; "
+                               "elle en a %3.")
+                    .arg(question + 1)
+                    .arg(expected)
+                    .arg(block.sentences.size());
+        return std::nullopt;
+    }
+    block.next = position;
+    return block;
+}
+
+QString formalExplanation(const QString &text, bool formal)
+{
+    if (!formal)
+        return text;
+    static const QRegularExpression toi(QStringLiteral("\\btoi\\b"));
+    QString result = text;
+    for (int done = 0; done < 2; ++done) {
+        const QRegularExpressionMatch match = toi.match(result);
+        if (!match.hasMatch())
+            break;
+        result.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("vous"));
+    }
+    return result;
+}
+
+int verificationScore(const std::array<Verdict, 3> &expected, const std::array<Verdict, 3> &answers)
+{
+    int score = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        score += expected[i] == answers[i] ? 1 : 0;
+    return score;
+}
+
+int questionScore(int question, const QList<int> &placement)
+{
+    if (question == 5) {
+        for (int rank : placement) {
+            if (rank == 0 || rank == 1)
+                return 4;
+        }
+        return 0;
+    }
+    int score = 0;
+    for (int label = 0; label < placement.size(); ++label) {
+        if (placement[label] != label)
+            continue;
+        switch (question) {
+        case 0: score += 7 - label; break;
+        case 1:
+        case 2: score += 6; break;
+        case 3: score += 14; break;
+        case 4: score += 12; break;
+        default: break;
+        }
+    }
+    return score;
+}
+
+QList<int> sentencePositions(int count, QRandomGenerator &generator)
+{
+    QList<int> positions;
+    for (int i = 0; i < count; ++i)
+        positions.append(i);
+    for (int i = count - 1; i > 0; --i)
+        positions.swapItemsAt(i, int(generator.bounded(i + 1)));
+    return positions;
+}
+
+double questionPhaseSpeed(double words, int seconds)
+{
+    return words / (double(seconds < 1 ? 1 : seconds) / 3600.0);
+}
+
+QuestionOutcome officialOutcome(const type_of &version, int score, int verification, int seconds)
+{
+    return QuestionOutcome{score, verification, long(questionPhaseSpeed(version.wordCount(), seconds)),
+                           long(version.referenceScore())};
+}
+
+Resultat_T freeChoiceRecord(long readingSpeed, int questionSeconds, int score, int verification,
+                            double reference, int text)
+{
+    const SeriesTScores marks = scoreSeriesT(readingSpeed, questionSeconds, score, verification, reference);
+    Resultat_T record;
+    record.readingSpeed = std::int32_t(readingSpeed);
+    record.questionSpeed = questionSeconds;
+    record.overallSpeed = marks.overallSpeed;
+    record.questionScore = score;
+    record.verificationScore = verification;
+    record.comprehension = marks.comprehension;
+    record.finalMark = marks.finalMark;
+    record.text = text;
+    return record;
+}
+
+} // namespace odra
