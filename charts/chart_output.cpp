@@ -1,6 +1,7 @@
 #include "charts/chart_output.h"
 
 #include "charts/result_chart.h"
+#include "platform/widgets/fonts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -32,13 +33,7 @@ QSizeF layoutFor(QSizeF target, qreal width)
 
 int percentRoundedUp(int value, int percent) { return (value * percent + 99) / 100; }
 
-QFont headingFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSize(12);
-    return font;
-}
+QFont headingFont() { return sansFont(12); }
 
 bool drawPicture(ResultChart &chart, QIODevice &file, PictureFormat format, QSize size)
 {

@@ -1,6 +1,7 @@
 #include "charts/form_ancetre.h"
 
 #include "charts/chart_output.h"
+#include "platform/widgets/fonts.h"
 #include "platform/environment.h"
 #include "platform/texts.h"
 #include "platform/widgets/print_setup.h"
@@ -129,11 +130,7 @@ QWidget *TFormAncetre::buildNamePanel()
     name->setAlignment(Qt::AlignCenter);
     name->setMinimumHeight(40);
     paint(name, colours::lightRed, Qt::white);
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSize(16);
-    font.setBold(true);
-    name->setFont(font);
+    name->setFont(sansFont(16, true));
     layout->addWidget(name);
     for (const QColor &colour : {colours::lightGreen, colours::lightYellow, colours::lightBlue, colours::lightRed})
         layout->addWidget(bar(colour));

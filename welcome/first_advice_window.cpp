@@ -1,5 +1,6 @@
 #include "welcome/first_advice_window.h"
 
+#include "platform/widgets/fonts.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
@@ -16,16 +17,6 @@
 namespace odra::welcome {
 
 namespace {
-
-// Arial, or the font with its metrics.
-QFont adviceFont(int points, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -66,7 +57,7 @@ FirstAdviceWindow::FirstAdviceWindow(QWidget *parent)
     text->setText(texts::kFirstAdviceLine1.toString() + QLatin1Char('\n') + texts::kFirstAdviceLine2.toString()
                   + QLatin1Char('\n') + texts::kFirstAdviceLine3.toString());
     text->setAlignment(Qt::AlignCenter);
-    text->setFont(adviceFont(12, true));
+    text->setFont(sansFont(12, true));
 
     m_yes = new QPushButton(texts::kFirstAdviceYes.toString(), this);
     m_yes->setObjectName(QStringLiteral("oui"));
@@ -75,13 +66,13 @@ FirstAdviceWindow::FirstAdviceWindow(QWidget *parent)
     auto *no = new QPushButton(texts::kFirstAdviceNo.toString(), this);
     no->setObjectName(QStringLiteral("non"));
     for (QPushButton *button : {m_yes, no}) {
-        button->setFont(adviceFont(10));
+        button->setFont(sansFont(10));
         button->setMinimumWidth(90);
     }
 
     m_again = new QCheckBox(texts::kFirstAdviceAgain.toString(), this);
     m_again->setObjectName(QStringLiteral("revoir"));
-    m_again->setFont(adviceFont(9));
+    m_again->setFont(sansFont(9));
     m_again->setChecked(true);
 
     // The animation in the corner; the text centred on the whole window, so

@@ -1,5 +1,6 @@
 #include "outside/fin_seance/end_window.h"
 
+#include "platform/widgets/fonts.h"
 #include "platform/prompts.h"
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
@@ -16,15 +17,6 @@
 namespace odra::fin {
 
 namespace {
-
-QFont serif(int points, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
 
 QPolygonF star(QPointF centre, double outer, double inner)
 {
@@ -91,7 +83,7 @@ EndWindow::EndWindow(EndKind kind, const EndWords &words, QWidget *parent) : QDi
 
     auto *title = new QLabel(words.title, this);
     title->setObjectName(QStringLiteral("titre"));
-    title->setFont(serif(20, true));
+    title->setFont(serifFont(20, true));
     title->setAlignment(Qt::AlignCenter);
     QPalette blue = title->palette();
     blue.setColor(QPalette::WindowText, colours::lightBlue);
@@ -99,7 +91,7 @@ EndWindow::EndWindow(EndKind kind, const EndWords &words, QWidget *parent) : QDi
 
     auto *text = new QLabel(displayText(words.text), this);
     text->setObjectName(QStringLiteral("message"));
-    text->setFont(serif(13));
+    text->setFont(serifFont(13));
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
 

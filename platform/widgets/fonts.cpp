@@ -47,4 +47,27 @@ bool installSilhouetteFont()
     return false;
 }
 
+namespace {
+
+QFont fontOf(const QString &family, const QString &sameMetrics, int points, bool bold)
+{
+    QFont font;
+    font.setFamilies({family, sameMetrics});
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QFont serifFont(int points, bool bold)
+{
+    return fontOf(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), points, bold);
+}
+
+QFont sansFont(int points, bool bold)
+{
+    return fontOf(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), points, bold);
+}
+
 } // namespace odra

@@ -2,6 +2,8 @@
 // The silhouette font: every word drawn in it shows only its outline, and
 // takes exactly the room it takes in the clear-text serif font.
 
+#include <QFont>
+
 namespace odra {
 
 inline constexpr auto kSilhouetteFamily = "OmbrettE KVB";
@@ -13,5 +15,10 @@ inline constexpr auto kClearTextFamily = "Liberation Serif";
 // 12010) and returns false; the program goes on, the silhouettes then come
 // out in another font.
 bool installSilhouetteFont();
+
+// The program's two clear-text fonts: Times New Roman and Arial where they
+// are installed, else the Liberation fonts that share their metrics.
+QFont serifFont(int points, bool bold = false);
+QFont sansFont(int points, bool bold = false);
 
 } // namespace odra
