@@ -278,3 +278,11 @@ inline constexpr QStringView kNetworkTitle = u"Réseau";
 inline constexpr QStringView kNetworkHeading = u"RÉSEAU : ";
 
 } // namespace odra::texts
+
+// The texts of the series and of the training, part by part.
+#include "platform/texts_series_t.h"
+#include "platform/texts_series_t_questions.h"
+#include "platform/texts_series_t_adult.h"
+#include "platform/texts_training.h"
+#include "platform/texts_series_a.h"
+#include "platform/texts_guidance.h"

@@ -1,0 +1,10 @@
+#include "platform/texts_tables.h"
+
+namespace odra::texts {
+
+void addTrainingTexts(QHash<int, QString> &table)
+{
+    Q_UNUSED(table);
+}
+
+} // namespace odra::texts
