@@ -1,0 +1,157 @@
+#include "outside/conseil/advice_page.h"
+
+#include "platform/prompts.h"
+#include "platform/texts.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/window_placement.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace odra::conseil {
+
+namespace {
+
+QLabel *label(const QString &text, const QString &name, const QFont &font, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// The width of the advice: short lines read best, and a small screen still
+// shows the whole page.
+int textWidth(int wanted, int margins)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    return std::clamp(screen->availableGeometry().width() - margins - 40, 300, wanted);
+}
+
+void colour(QLabel *label, const QColor &colour)
+{
+    QPalette look = label->palette();
+    look.setColor(QPalette::WindowText, colour);
+    label->setPalette(look);
+}
+
+} // namespace
+
+BookEmblem::BookEmblem(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("embleme"));
+    setFixedSize(sizeHint());
+}
+
+void BookEmblem::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = width(), h = height(), mid = w / 2;
+
+    // Two pages that curve down to the spine.
+    const QColor cover(0, 90, 200);
+    p.setPen(QPen(cover, 2));
+    p.setBrush(QColor(235, 244, 255));
+    for (int side : {-1, 1}) {
+        QPainterPath page(QPointF(mid, 10));
+        page.cubicTo(QPointF(mid + side * w * 0.18, 2), QPointF(mid + side * w * 0.34, 4),
+                     QPointF(mid + side * (w / 2 - 3), 6));
+        page.lineTo(QPointF(mid + side * (w / 2 - 3), h - 10));
+        page.cubicTo(QPointF(mid + side * w * 0.34, h - 12), QPointF(mid + side * w * 0.18, h - 14),
+                     QPointF(mid, h - 5));
+        page.closeSubpath();
+        p.drawPath(page);
+    }
+    // Lines of text on each page.
+    p.setPen(QPen(QColor(120, 150, 200), 1.5, Qt::SolidLine, Qt::RoundCap));
+    for (int line = 0; line < 4; ++line) {
+        const double y = 16 + line * 7.5;
+        p.drawLine(QPointF(mid - w * 0.40, y), QPointF(mid - 6, y + 2));
+        p.drawLine(QPointF(mid + 6, y + 2), QPointF(mid + w * 0.40, y));
+    }
+}
+
+AdviceDialog::AdviceDialog(const AdvicePage &page, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("conseil"));
+    setWindowTitle(texts::kAdviceCaption.toString());
+    setModal(true);
+    paintWhite(this);
+
+    auto *heading = label(page.heading, QStringLiteral("titre"), serifFont(22, true), this);
+    heading->setAlignment(Qt::AlignCenter);
+    colour(heading, colours::lightBlue);
+
+    auto *greeting = label(displayText(page.greeting), QStringLiteral("salutation"), serifFont(13), this);
+    greeting->setAlignment(Qt::AlignCenter);
+
+    // The advice itself, on a pale card.
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("carte"));
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setAutoFillBackground(true);
+    QPalette pale = card->palette();
+    pale.setColor(QPalette::Window, QColor(255, 252, 235));
+    card->setPalette(pale);
+
+    auto *number = label(page.number, QStringLiteral("numero"), sansFont(9), card);
+    colour(number, QColor(110, 110, 110));
+    auto *title = label(page.title, QStringLiteral("intitule"), serifFont(16, true), card);
+    auto *text = label(displayText(page.text), QStringLiteral("conseil_texte"), serifFont(14), card);
+    const int columnWidth = textWidth(500, 2 * (kBand + 26 + 22));
+    text->setMinimumWidth(columnWidth);
+    text->setMaximumWidth(columnWidth + 120);
+
+    auto *inCard = new QVBoxLayout(card);
+    inCard->setContentsMargins(22, 14, 22, 18);
+    inCard->setSpacing(8);
+    inCard->addWidget(number);
+    inCard->addWidget(title);
+    inCard->addWidget(text);
+
+    auto *go = new QPushButton(texts::kAdviceContinue.toString(), this);
+    go->setObjectName(QStringLiteral("continuer"));
+    go->setDefault(true);
+    go->setMinimumSize(130, 32);
+    connect(go, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kBand + 26, kBand + 14, kBand + 26, kBand + 16);
+    layout->setSpacing(12);
+    layout->addWidget(new BookEmblem(this), 0, Qt::AlignHCenter);
+    layout->addWidget(heading);
+    layout->addWidget(greeting);
+    layout->addSpacing(4);
+    layout->addWidget(card);
+    layout->addSpacing(4);
+    layout->addWidget(go, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    centreOnFirstShow(this, go);
+}
+
+void AdviceDialog::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect all = rect();
+    p.fillRect(all, Qt::white);
+    p.fillRect(QRect(0, 0, all.width(), kBand), colours::lightBlue);
+    p.fillRect(QRect(all.width() - kBand, 0, kBand, all.height()), colours::lightGreen);
+    p.fillRect(QRect(0, all.height() - kBand, all.width(), kBand), colours::lightRed);
+    p.fillRect(QRect(0, 0, kBand, all.height()), colours::lightYellow);
+}
+
+} // namespace odra::conseil
