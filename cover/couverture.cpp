@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/texts.h"
+#include "platform/widgets/beep.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/print_setup.h"
 #include "platform/widgets/window_placement.h"
@@ -66,7 +67,7 @@ TImage::TImage(QWidget *parent, QRect area, const QString &path) : QWidget(paren
     if (const std::optional<QByteArray> bytes = env().files().readAll(m_path))
         m_picture = QImage::fromData(*bytes, "BMP");
     if (m_picture.isNull())
-        QApplication::beep();
+        beep();
     setArea(area);
 }
 

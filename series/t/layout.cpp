@@ -111,13 +111,14 @@ private:
     }
 
     // Widens the gaps one pixel at a time, left to right and round again,
-    // until the line reaches the right limit.
+    // until the line, 40 pixels narrower than the page from x = 20, reaches
+    // the right limit where lines wrap: every justified line ends there.
     void justify(qsizetype first, qsizetype end)
     {
         const qsizetype gaps = end - first - 1;
         if (gaps <= 0)
             return;
-        int missing = m_width - 2 * kTextMarginT - right(end);
+        int missing = m_width - kTextMarginT - right(end);
         qsizetype gap = 0;
         while (missing > 0) {
             ++m_result.words[first + gap].extra;

@@ -42,9 +42,9 @@ int minimumReadingSeconds(const std::optional<Resultat_T> &latest, int words)
     return int(static_cast<long long>(words) * 3600 / targetReadingSpeed(latest));
 }
 
-double readingSpeed(int readingSeconds, int words)
+double readingSpeed(double readingSeconds, int words)
 {
-    const double t = double(readingSeconds) - 5.0;
+    const double t = readingSeconds - 5.0;
     if (t == 0)
         return words > 0 ? kMaxReadingSpeed : 0; // would divide by zero
     const double speed = double(words) / (t / 3600.0);
@@ -77,7 +77,9 @@ void ReadingTime::pageDrawn()
 
 void ReadingTime::addElapsed()
 {
-    m_seconds += int((m_clock.elapsedMs() - m_noted) / 1000);
+    // Milliseconds kept as fractions of a second: truncating each page would
+    // lose up to a second per page turned.
+    m_seconds += double(m_clock.elapsedMs() - m_noted) / 1000.0;
 }
 
 void ReadingTime::pageTurned()

@@ -31,7 +31,7 @@ int minimumReadingSeconds(const std::optional<Resultat_T> &latest, int words);
 
 // Words per hour over the reading time, less 5 seconds for turning to the
 // end: a negative time gives 15000, anything above 100000 gives 100000.
-double readingSpeed(int readingSeconds, int words);
+double readingSpeed(double readingSeconds, int words);
 // The record the reading phase hands the store; the question phase fills
 // the rest.
 Resultat_T readingRecord(double speed, int textValue, int text);
@@ -47,7 +47,7 @@ public:
     void pageDrawn();      // notes the clock
     void pageTurned();     // adds the time since the page was drawn
     void finish();         // "Fin": the same, for the last page
-    int seconds() const { return m_seconds; }
+    double seconds() const { return m_seconds; }
 
     // One second of the window's timer. False once the timer should stop.
     bool tick();
@@ -65,7 +65,7 @@ private:
     bool m_onLastPage = false;
     bool m_timerAvailable = true;
     int m_ticks = 0;
-    int m_seconds = 0;
+    double m_seconds = 0;
     qint64 m_noted = 0;
 };
 

@@ -85,8 +85,8 @@ TEST(SeriesTLayout, AnIndentedWordWrapsWithItsShift)
     expectSpots(layout, {{1, 0, 2, 20}, {1, 0, 2, 70}, {1, 0, 3, 35}});
 }
 
-// 225 wide: limit 205, justified lines reach 185. Three 50-pixel words end
-// at 170: 15 pixels spread over two gaps, one at a time.
+// 225 wide: limit 205, where justified lines end. Three 50-pixel words end
+// at 170: 35 pixels spread over two gaps, one at a time.
 TEST(SeriesTLayout, JustifiesOnlyTheLinesThatWrap)
 {
     QList<Mot_T> words{word(QStringLiteral("\taa "))}; // 40 wide with its non-breaking space
@@ -94,16 +94,17 @@ TEST(SeriesTLayout, JustifiesOnlyTheLinesThatWrap)
     words.append(word(QStringLiteral("bbbbbbb "), Mot_T::Plain, true));
     words += repeated(QStringLiteral("aaaa "), 2);
     const PageLayout layout = layOutText(words, 1, metrics, 225, 200);
-    // Line 2 starts indented at 35 and ends at 175 (10 pixels short); line 3
-    // ends at 170; "bbbbbbb" wraps to line 4, which its flag ends.
-    expectSpots(layout, {{1, 0, 2, 35 + 0}, {1, 0, 2, 75 + 5}, {1, 0, 2, 125 + 10},
-                         {1, 0, 3, 20}, {1, 0, 3, 70 + 8}, {1, 0, 3, 120 + 15},
+    // Line 2 starts indented at 35 and ends at 175, 30 pixels short of the
+    // right limit 205; line 3 ends at 170; both are widened to end at 205.
+    // "bbbbbbb" wraps to line 4, which its flag ends.
+    expectSpots(layout, {{1, 0, 2, 35 + 0}, {1, 0, 2, 75 + 15}, {1, 0, 2, 125 + 30},
+                         {1, 0, 3, 20}, {1, 0, 3, 70 + 18}, {1, 0, 3, 120 + 35},
                          {1, 0, 4, 20}, {1, 0, 5, 20}, {1, 0, 5, 70}});
-    EXPECT_EQ(layout.words[0].extra, 5);
-    EXPECT_EQ(layout.words[1].extra, 5);
+    EXPECT_EQ(layout.words[0].extra, 15);
+    EXPECT_EQ(layout.words[1].extra, 15);
     EXPECT_EQ(layout.words[2].extra, 0);
-    EXPECT_EQ(layout.words[3].extra, 8);
-    EXPECT_EQ(layout.words[4].extra, 7);
+    EXPECT_EQ(layout.words[3].extra, 18);
+    EXPECT_EQ(layout.words[4].extra, 17);
     for (qsizetype i = 6; i < layout.words.size(); ++i)
         EXPECT_EQ(layout.words[i].extra, 0) << "ended by its flag, or the last line";
 }

@@ -65,18 +65,18 @@ TEST(SeriesTSpeed, ReadingRecordLeavesTheQuestionFieldsWaiting)
     EXPECT_EQ(r, expected);
 }
 
-TEST(SeriesTReadingTime, AddsWholeSecondsPerPage)
+TEST(SeriesTReadingTime, KeepsTheMillisecondsOfEveryPage)
 {
     ManualClock clock;
     ReadingTime time(clock, 10, false);
     time.pageDrawn();
     clock.advance(2500);
     time.pageTurned();
-    EXPECT_EQ(time.seconds(), 2);
+    EXPECT_DOUBLE_EQ(time.seconds(), 2.5);
     time.pageDrawn();
     clock.advance(1999);
     time.finish();
-    EXPECT_EQ(time.seconds(), 3);
+    EXPECT_DOUBLE_EQ(time.seconds(), 4.499);
 }
 
 TEST(SeriesTReadingTime, FinNeedsTheLastPageAndTheMinimum)

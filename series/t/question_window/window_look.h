@@ -1,0 +1,17 @@
+#pragma once
+// The question dialogs stand on a white backdrop: a thin grey border keeps
+// them apart from it, with or without the desktop's own window frame.
+
+#include <QPainter>
+#include <QWidget>
+
+namespace odra {
+
+inline void paintDialogBorder(QWidget &dialog)
+{
+    QPainter painter(&dialog);
+    painter.setPen(QPen(QColor(120, 120, 120), 2));
+    painter.drawRect(dialog.rect().adjusted(1, 1, -1, -1));
+}
+
+} // namespace odra
