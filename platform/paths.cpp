@@ -57,6 +57,7 @@ QString slideShow(const QString &name)
 }
 QString silhouetteFont() { return dirs::dataRoot() + QStringLiteral("/ombrette.ttf"); }
 QString splashPicture() { return dirs::dataRoot() + QStringLiteral("/odra'fam4.bmp"); }
+QString layoutViewPicture(const QString &name) { return dirs::dataRoot() + QStringLiteral("/vues/") + name; }
 
 QString seriesDataDirectory(int level, char series)
 {
@@ -71,6 +72,11 @@ QString seriesText(int level, char series, int text, const QString &extension)
 QString seriesCList(int level, int first, int second)
 {
     return seriesDataDirectory(level, 'C') + QStringLiteral("/c%1_%2.txt").arg(first).arg(second);
+}
+
+QString seriesAWordList(int level)
+{
+    return seriesDataDirectory(level, 'A') + QStringLiteral("/mots_a.lst");
 }
 
 QString bookCatalogue(int level, char series)

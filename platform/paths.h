@@ -34,6 +34,9 @@ QString helpFile(const QString &name); // aides/<name>.hlp (HTML pages)
 QString slideShow(const QString &name);
 QString silhouetteFont();               // ombrette.ttf
 QString splashPicture();                // odra'fam4.bmp
+// A page-layout view of the adult reading-speed series ("Bandeau.dib",
+// "Fond.dib"...), drawn at build time into the program's own files.
+QString layoutViewPicture(const QString &name);
 
 // Installation files of a library (level 1 or 2).
 QString seriesDataDirectory(int level, char series);          // serie_<x>
@@ -41,6 +44,8 @@ QString seriesDataDirectory(int level, char series);          // serie_<x>
 QString seriesText(int level, char series, int text, const QString &extension);
 // serie_c/c<first>_<second>.txt
 QString seriesCList(int level, int first, int second);
+// serie_a/mots_a.lst: the words Series A flashes, compiled by the atelier.
+QString seriesAWordList(int level);
 // couv/serie_<x>/refer_<x>.txt: the references of the series' books, one
 // record per text in text-number order.
 QString bookCatalogue(int level, char series);

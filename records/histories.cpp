@@ -99,6 +99,34 @@ int Historique_F::passesMade() const
 
 ODRA_CODEC_FROM_LAYOUT(Historique_F)
 
+// ---- Series A training history ----
+
+void layout(auto &f, fields::Of<Historique_A_Mot> auto &word)
+{
+    f.text(0, Historique_A_Mot::kTextSize, word.word);
+    f.text(32, Historique_A_Mot::kTextSize, word.answer);
+    f.i32(64, word.correct);
+    f.i32(68, word.shownMicros);
+}
+
+void layout(auto &f, fields::Of<Historique_A_Liste> auto &list)
+{
+    f.i32(0, list.displayTime);
+    f.i32(4, list.spanSize);
+    f.records(8, list.words);
+}
+
+void layout(auto &f, fields::Of<Historique_A> auto &h)
+{
+    f.i32(0, h.learner);
+    f.i32(4, h.library);
+    f.i32(8, h.lists);
+    f.i32(12, h.wordsPerList);
+    f.records(16, h.list);
+}
+
+ODRA_CODEC_FROM_LAYOUT(Historique_A)
+
 // ---- Series A free choice ----
 
 void layout(auto &f, fields::Of<Liste_A> auto &list)

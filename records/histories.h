@@ -111,6 +111,47 @@ struct Historique_F
     friend bool operator==(const Historique_F &, const Historique_F &) = default;
 };
 
+// Series A training history (historiq/serie_a/res<N>.his): the words each
+// list showed, in the conditions of that list, and the first answers, so a
+// replay shows the same words for the same times (3,520 bytes).
+struct Historique_A_Mot
+{
+    static constexpr qsizetype kSize = 72;
+    static constexpr qsizetype kTextSize = 32;
+    QString word;                  // 0  32 bytes, zero-terminated
+    QString answer;                // 32 32 bytes: the answer typed, cut to fit
+    std::int32_t correct = 0;      // 64 non-zero: the answer was right
+    std::int32_t shownMicros = 0;  // 68 exposure measured on screen (µs)
+
+    friend bool operator==(const Historique_A_Mot &, const Historique_A_Mot &) = default;
+};
+
+struct Historique_A_Liste
+{
+    static constexpr int kWords = 8;
+    static constexpr qsizetype kSize = 8 + kWords * Historique_A_Mot::kSize; // 584
+    std::int32_t displayTime = 0; // 0 ms
+    std::int32_t spanSize = 0;    // 4 characters
+    std::array<Historique_A_Mot, kWords> words; // 8 + 72k
+
+    friend bool operator==(const Historique_A_Liste &, const Historique_A_Liste &) = default;
+};
+
+struct Historique_A
+{
+    static constexpr int kLists = 6;
+    static constexpr qsizetype kSize = 16 + kLists * Historique_A_Liste::kSize; // 3,520
+    std::int32_t learner = 0;   // 0
+    std::int32_t library = 0;   // 4
+    std::int32_t lists = kLists; // 8  lists in the file
+    std::int32_t wordsPerList = Historique_A_Liste::kWords; // 12
+    std::array<Historique_A_Liste, kLists> list; // 16 + 584k
+
+    QByteArray encode() const;
+    static std::optional<Historique_A> decode(QByteArrayView bytes);
+    friend bool operator==(const Historique_A &, const Historique_A &) = default;
+};
+
 // Series A free-choice file: a count byte and 15 list records of 80 bytes.
 struct Liste_A
 {

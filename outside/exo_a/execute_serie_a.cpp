@@ -1,8 +1,17 @@
 #include "outside/exo_a/exo_a.h"
 
+#include "outside/exo_a/run_series_a.h"
+
+#include <QDateTime>
+
 namespace odra {
 
-// Being written.
-int Execute_Serie_A(int, int, bool, bool) { return -5; }
+int Execute_Serie_A(int library, int learner, bool training, bool history)
+{
+    exo_a::PreciseScheduler scheduler;
+    // A new draw of words every time.
+    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    return exo_a::runSeriesA({library, learner, training, history}, scheduler, random, exo_a::mainFrame());
+}
 
 } // namespace odra

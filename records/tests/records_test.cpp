@@ -227,6 +227,28 @@ QByteArray sampleHistoriqueF()
     return h.encode();
 }
 
+QByteArray sampleHistoriqueA()
+{
+    Historique_A h;
+    h.learner = 3;
+    h.library = 1;
+    for (int k = 0; k < Historique_A::kLists; ++k) {
+        Historique_A_Liste &list = h.list[std::size_t(k)];
+        list.displayTime = 300 - 40 * k;
+        list.spanSize = 5 + k;
+        for (int w = 0; w < Historique_A_Liste::kWords; ++w) {
+            Historique_A_Mot &word = list.words[std::size_t(w)];
+            word.word = QStringLiteral("m%1_%2").arg(k).arg(w);
+            word.answer = w % 2 ? word.word : QString();
+            word.correct = w % 2;
+            word.shownMicros = 150000 + w;
+        }
+    }
+    h.list[0].words[0].word = QStringLiteral("cœur");
+    h.list[5].words[7].answer = QString(40, QLatin1Char('x')); // cut to 31 bytes and a NUL
+    return h.encode();
+}
+
 QByteArray sampleChoixA()
 {
     Choix_A c;
@@ -310,6 +332,14 @@ const LayoutCase kLayouts[] = {
      {{0, "15000000"}, {4, "02000000"}, {12, "FFFFFFFF"}, {20, "01000000"},
       {48, "05000000"}, {52, "FFFFFFFF01000000"}, {104, "00000000FFFFFFFF"},
       {256, "0C000000"}, {260, "983A0000"}, {264, "12000000"}}},
+    {"Historique_A", 3520, Historique_A::kSize, sampleHistoriqueA, reencode<Historique_A>,
+     {{0, "03000000010000000600000008000000"}, {16, "2C01000005000000"},
+      {24, "639C757200"},                // "cœur"
+      {24 + 64, "00000000F0490200"},      // wrong, 150,000 µs
+      {24 + 72 + 32, "6D305F3100"},       // answer of word 1
+      {16 + 584, "0401000006000000"},     // list 1: 260 ms, span 6
+      {16 + 5 * 584 + 8 + 7 * 72 + 32 + 31, "00"},
+      {3512, "01000000F7490200"}}},
     {"Choix_A", 1201, Choix_A::kSize, sampleChoixA, reencode<Choix_A>,
      {{0, "0F"}, {1, "C8000000"}, {77, "01000000"}, {81, "BE000000"},
       {97, "9C7576726500"}, // "œuvre"

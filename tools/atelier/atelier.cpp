@@ -2,6 +2,8 @@
 
 #include "tools/atelier/catalogue.h"
 #include "tools/atelier/cover.h"
+#include "tools/atelier/series_a_source.h"
+#include "tools/atelier/series_t_adult_source.h"
 #include "tools/atelier/series_t_source.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@ QStringList libraryFolders()
         folders.append(QStringLiteral("serie_%1").arg(QLatin1String(series)));
     for (const char *series : {"a", "b", "c", "d", "e", "f", "t"})
         folders.append(QStringLiteral("couv/serie_%1").arg(QLatin1String(series)));
+    folders.append(QStringLiteral("serie_a"));
     return folders;
 }
 
@@ -40,18 +43,54 @@ QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, D
             diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier : %1").arg(file.errorString())});
             continue;
         }
-        if (std::optional<SeriesTText> text = compileSeriesTText(path, file.readAll(), books, diagnostics))
+        const QByteArray bytes = file.readAll();
+        // The adult texts carry their own activities, in their own format.
+        const std::optional<SeriesTText> text = isAdultSeriesTSource(bytes)
+                                                    ? compileAdultSeriesTText(path, bytes, books, diagnostics)
+                                                    : compileSeriesTText(path, bytes, books, diagnostics);
+        if (text)
             texts.append(*text);
     }
     for (const SeriesTText &text : std::as_const(texts)) {
-        if (const SeriesTText *first = byNumber.value(text.text))
+        // Each library numbers its own texts from 0.
+        const int number = text.library * 100000 + text.text;
+        if (const SeriesTText *first = byNumber.value(number))
             diagnostics.append({text.file, text.textLine, QStringLiteral("le texte T%1 est déjà écrit dans %2")
                                                               .arg(text.text)
                                                               .arg(first->file)});
         else
-            byNumber.insert(text.text, &text);
+            byNumber.insert(number, &text);
     }
     return texts;
+}
+
+// The Series A word lists under listes/, one per library.
+QList<SeriesAWords> compileWordLists(const QDir &sources, Diagnostics &diagnostics)
+{
+    QStringList files;
+    QDirIterator it(sources.filePath(QStringLiteral("listes")), {QStringLiteral("serie_a.txt")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    QList<SeriesAWords> lists;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier : %1").arg(file.errorString())});
+            continue;
+        }
+        std::optional<SeriesAWords> list = compileSeriesAWords(path, file.readAll(), diagnostics);
+        if (!list)
+            continue;
+        const auto same = std::find_if(lists.cbegin(), lists.cend(),
+                                       [&](const SeriesAWords &l) { return l.library == list->library; });
+        if (same != lists.cend())
+            diagnostics.append({path, 0, QStringLiteral("cette bibliothèque a déjà sa liste : %1").arg(same->file)});
+        else
+            lists.append(*list);
+    }
+    return lists;
 }
 
 } // namespace
@@ -85,6 +124,7 @@ Compilation compileSources(const QString &sourcesDirectory)
     }
     const QList<SeriesBooks> catalogues = groupBooks(books, result.diagnostics);
     const QList<SeriesTText> texts = compileTexts(sources, books, result.diagnostics);
+    const QList<SeriesAWords> wordLists = compileWordLists(sources, result.diagnostics);
     if (!result.ok())
         return result;
 
@@ -112,6 +152,8 @@ Compilation compileSources(const QString &sourcesDirectory)
         result.tree.addFile(base + QStringLiteral(".Que"), text.que);
         ++result.texts;
     }
+    for (const SeriesAWords &list : wordLists)
+        result.tree.addFile(libraryName(list.library) + QStringLiteral("/serie_a/mots_a.lst"), list.compiled);
     return result;
 }
 

@@ -518,4 +518,14 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
     return result;
 }
 
+QList<Mot_T> compileTextPart(const QString &file, const QList<std::pair<int, QString>> &lines,
+                             Diagnostics &diagnostics)
+{
+    Compiler compiler(file, diagnostics);
+    compiler.compileText(Section{QStringLiteral("texte"), 0, lines});
+    return compiler.words;
+}
+
+QString canonicalKey(const QString &written) { return canonical(written); }
+
 } // namespace odra::atelier

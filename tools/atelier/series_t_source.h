@@ -6,6 +6,7 @@
 
 #include "tools/atelier/book_source.h"
 #include "tools/atelier/diagnostic.h"
+#include "records/series_t.h"
 
 #include <QByteArray>
 #include <QList>
@@ -36,5 +37,12 @@ struct SeriesTText
 // must have its own. nullopt with at least one diagnostic when it is wrong.
 std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteArray &bytes,
                                               const QList<Book> &books, Diagnostics &diagnostics);
+
+// The words of a text part: its lines, numbered as in the source, as they
+// follow "@texte". Errors are reported under `file`.
+QList<Mot_T> compileTextPart(const QString &file, const QList<std::pair<int, QString>> &lines,
+                             Diagnostics &diagnostics);
+// A key or part name as compared: without accents, case, "_" or "-".
+QString canonicalKey(const QString &written);
 
 } // namespace odra::atelier

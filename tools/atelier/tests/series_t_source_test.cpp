@@ -286,7 +286,9 @@ TEST_F(SeriesTSourceTest, TheBundledTextsCompileWithinTheirLength)
 {
     const Compilation result = compileSources(QStringLiteral(ODRA_SOURCE_DIR "/data"));
     ASSERT_TRUE(result.ok()) << result.diagnostics.value(0).text().toStdString();
-    EXPECT_EQ(result.texts, 4);
+    // The adult library has its own texts beside these.
+    const QStringList youth = result.tree.files().keys().filter(QRegularExpression(QStringLiteral("^jeunesse/serie_t/.*\\.tul$")));
+    EXPECT_EQ(youth.size(), 4);
     QSet<int> layouts;
     for (int n = 0; n < 4; ++n) {
         SCOPED_TRACE(n);

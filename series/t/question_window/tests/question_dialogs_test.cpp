@@ -295,8 +295,9 @@ TEST_F(QuestionDialogTest, EachQuestionShowsItsOwnControls)
         EXPECT_EQ(dialog.objectName(), QString::number(youthQuestion(q, blockOf(q), false, false).dialogNumber));
         for (int p = 0; p < kSentencesPerQuestion[q]; ++p)
             EXPECT_NE(dialog.findChild<QLabel *>(QString::number(1206 + p)), nullptr);
-        if (kSentencesPerQuestion[q] < 5) // 1211 is the first label
+        if (kSentencesPerQuestion[q] < 5) { // 1211 is the first label
             EXPECT_EQ(dialog.findChild<QLabel *>(QString::number(1206 + kSentencesPerQuestion[q])), nullptr);
+        }
         for (int k = 0; k < kLabelsPerQuestion[q]; ++k)
             EXPECT_NE(dialog.findChild<QLabel *>(QString::number(1211 + k)), nullptr);
         EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("14899")) != nullptr, q == 1);
