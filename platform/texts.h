@@ -245,9 +245,6 @@ inline constexpr QStringView kFollowUpClose = u"&Fermer";
 inline constexpr QStringView kMainCaptionAtStart = u"ODRA";
 inline constexpr QStringView kMainCaption = u"ODRA pour la famille";
 inline constexpr QStringView kCopyrightNotice = u"© 2026 ODRA pour la famille — logiciel libre";
-inline constexpr QStringView kNotYetAvailable =
-    u"Cette fonction n'est pas encore disponible dans cette version d'ODRA.\r\n"
-    u"Elle arrivera avec une prochaine version.";
 inline constexpr QStringView kSlideShowTitle = u"Lancement du Diaporama";
 inline constexpr QStringView kAboutTitle = u"A propos...";
 inline constexpr QStringView kAboutVersion = u"Version";

@@ -15,6 +15,8 @@
 #include "shell/help_commands.h"
 #include "shell/maintenance/maintenance_commands.h"
 #include "shell/pictures.h"
+#include "shell/training/series_entry_points.h"
+#include "shell/training/work_area_services.h"
 #include "welcome/accueil.h"
 
 #include <QApplication>
@@ -37,7 +39,10 @@ constexpr int kHelpCommands[] = {
 
 } // namespace
 
-TTulo_Client::TTulo_Client(QWidget *parent) : QWidget(parent)
+TTulo_Client::TTulo_Client(QWidget *parent)
+    : QWidget(parent), m_trainingServices(std::make_unique<training::WorkAreaServices>(*this)),
+      m_linkedSeries(std::make_unique<training::LinkedSeries>(this)),
+      m_driver(std::make_unique<training::TrainingDriver>(*m_trainingServices, *m_linkedSeries, m_period))
 {
     setObjectName(QStringLiteral("workArea"));
     m_runStart = env().clock().now().toSecsSinceEpoch();
@@ -53,8 +58,8 @@ TTulo_Client::~TTulo_Client()
         env().setMainProgram(nullptr);
     // A run ending in the middle of a series must not leave the learner
     // marked busy.
-    if (m_learner >= 0)
-        Resultat().Rentre_Travail(m_learner, false);
+    if (m_period.learner >= 0)
+        Resultat().Rentre_Travail(m_period.learner, false);
 }
 
 void TTulo_Client::on(int command, std::function<void()> action)
@@ -65,9 +70,7 @@ void TTulo_Client::on(int command, std::function<void()> action)
 void TTulo_Client::installHandlers()
 {
     using namespace command;
-    on(kTraining, [this] { notYetAvailable(); });
-    on(kHistory, [this] { notYetAvailable(); });
-    on(kFreeChoice, [this] { notYetAvailable(); });
+    installTrainingHandlers();
     on(kSlideShow, [this] { runSlideShow(); });
     on(kFollowUp, [this] { showFollowUp(); });
     on(kEnrol, [this] { enrol(); });
@@ -81,6 +84,26 @@ void TTulo_Client::installHandlers()
         on(help, [this, help] { openHelp(help); });
     for (int series = kSeriesAHelp; series <= kSeriesTHelp; ++series)
         on(series, [this, series] { openHelp(series); });
+}
+
+void TTulo_Client::installTrainingHandlers()
+{
+    using namespace command;
+    on(kTraining, [this] { m_driver->training(); });
+    on(kHistory, [this] { m_driver->history(); });
+    on(kFreeChoice, [this] { m_driver->freeChoice(); });
+    for (const training::SeriesInfo &s : training::kSeries) {
+        const training::Series series = s.series;
+        m_handlers.insert(s.launchMessage,
+                          [this, series](long, long source) { m_driver->launch(series, source); });
+        if (s.historyCommand != 0)
+            on(s.historyCommand, [this, series] { m_driver->replay(series); });
+    }
+}
+
+void TTulo_Client::setSeriesEntryPoints(training::SeriesEntryPoints *series)
+{
+    m_driver->setSeriesEntryPoints(series ? *series : *m_linkedSeries);
 }
 
 void TTulo_Client::setCommandHandler(int command, Handler handler)
@@ -119,14 +142,14 @@ bool TTulo_Client::CanClose() const { return QApplication::activeModalWidget() =
 
 void TTulo_Client::setCurrentLearner(int learner, int library)
 {
-    m_learner = learner;
-    m_library = library;
+    m_period.learner = learner;
+    m_period.library = library;
 }
 
 void TTulo_Client::setTrainingPeriod(int seriesDone, int nextSeries)
 {
-    m_seriesDone = seriesDone;
-    m_periodNextSeries = nextSeries;
+    m_period.seriesDone = seriesDone;
+    m_period.nextSeries = nextSeries;
 }
 
 void TTulo_Client::showEvent(QShowEvent *event)
@@ -173,16 +196,6 @@ void TTulo_Client::showFollowUp()
     }
     repaint();
     m_followUp->Affiche_Fenetre();
-}
-
-void TTulo_Client::notYetAvailable()
-{
-    Message message;
-    message.title = texts::kMainCaption.toString();
-    message.text = texts::kNotYetAvailable.toString();
-    message.icon = Icon::Information;
-    message.owner = this;
-    env().prompts().show(message);
 }
 
 void TTulo_Client::enrol()

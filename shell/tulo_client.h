@@ -8,6 +8,7 @@
 #include "platform/main_program.h"
 #include "roster/dialogs/suivi_inscrit.h"
 #include "shell/background_placement.h"
+#include "shell/training/training_driver.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace odra {
 
@@ -49,13 +51,17 @@ public:
     bool CanClose() const;
 
     // The learner working now (-1: nobody) and his or her library.
-    int currentLearner() const { return m_learner; }
-    int currentLibrary() const { return m_library; }
+    int currentLearner() const { return m_period.learner; }
+    int currentLibrary() const { return m_period.library; }
     void setCurrentLearner(int learner, int library);
     // The current training period: series done, next-series code.
-    int seriesDone() const { return m_seriesDone; }
-    int periodNextSeries() const { return m_periodNextSeries; }
+    int seriesDone() const { return m_period.seriesDone; }
+    int periodNextSeries() const { return m_period.nextSeries; }
     void setTrainingPeriod(int seriesDone, int nextSeries);
+
+    // The series the training runs: the linked libraries, or others (tests);
+    // nullptr puts the linked ones back.
+    void setSeriesEntryPoints(training::SeriesEntryPoints *series);
 
     // Absent until command 58 has run once.
     Suivi_Inscrit *followUp() const { return m_followUp; }
@@ -71,8 +77,8 @@ private:
     void installHandlers();
     void on(int command, std::function<void()> action);
 
+    void installTrainingHandlers();
     void showFollowUp();
-    void notYetAvailable();
     void enrol();
     void deleteLearners();
     void quit();
@@ -80,10 +86,10 @@ private:
     void openHelp(int command);
 
     QHash<int, Handler> m_handlers;
-    int m_learner = -1;
-    int m_library = 0;
-    int m_seriesDone = 0;
-    int m_periodNextSeries = -1;
+    training::Period m_period;
+    std::unique_ptr<training::Services> m_trainingServices;
+    std::unique_ptr<training::SeriesEntryPoints> m_linkedSeries;
+    std::unique_ptr<training::TrainingDriver> m_driver;
     QPointer<Suivi_Inscrit> m_followUp;
     bool m_firstDisplay = true;
     bool m_splashUp = true;

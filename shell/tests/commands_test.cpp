@@ -139,18 +139,6 @@ TEST_F(CommandsTest, SlideShowOfTheToolBarSaysWhyItDidNotStart)
     EXPECT_EQ(shell::slideShowFailureText(4), QStringLiteral("Erreur inconnue."));
 }
 
-TEST_F(CommandsTest, TrainingHistoryAndFreeChoiceAreNotThereYet)
-{
-    for (int command : {command::kTraining, command::kHistory, command::kFreeChoice}) {
-        SCOPED_TRACE(command);
-        prompts.clear();
-        run(command);
-        ASSERT_EQ(prompts.shown().size(), 1);
-        EXPECT_EQ(prompts.shown()[0].text, texts::kNotYetAvailable.toString());
-        EXPECT_EQ(prompts.shown()[0].icon, Icon::Information);
-    }
-}
-
 TEST_F(CommandsTest, LearnerCommandsOpenTheirDialogs)
 {
     // No roster yet: viewing and deleting say so and open nothing.

@@ -4,6 +4,7 @@
 #include "shell/about_box.h"
 #include "shell/commands.h"
 #include "shell/le_cadre.h"
+#include "shell/training/series_table.h"
 #include "shell/tulo_client.h"
 
 #include <QAction>
@@ -142,7 +143,10 @@ TEST_F(FrameTest, HintsOfTheCommandsShowInTheStatusBar)
         SCOPED_TRACE(command);
         QAction *action = frame->commandAction(command);
         if (!action) {
-            EXPECT_EQ(command, command::kExitBackup); // posted by other windows only
+            // Posted by other windows, or by the work area to itself: the
+            // series launch requests and the history replays.
+            EXPECT_TRUE(command == command::kExitBackup || training::seriesOfMessage(command)
+                        || training::seriesOfHistoryCommand(command));
             continue;
         }
         const bool none = command == command::kSlideShow || command == command::kFollowUp ||

@@ -1,0 +1,58 @@
+#include "shell/training/series_entry_points.h"
+
+#include "outside/exo_a/exo_a.h"
+#include "series/t/exo_t.h"
+#include "series/t_adulte/exo_t_adulte.h"
+
+#include <QWidget>
+
+namespace odra::training {
+
+QWidget *LinkedSeries::parent() const { return m_workArea->window(); }
+
+bool LinkedSeries::isAvailable(Series series) const
+{
+    switch (series) {
+    case Series::A:
+    case Series::T:
+        return true;
+    case Series::B: // each of these comes with its own library
+    case Series::C:
+    case Series::D:
+    case Series::E:
+    case Series::F:
+        return false;
+    }
+    return false;
+}
+
+int LinkedSeries::Execute_Serie_A(int library, int learner, bool training, bool history)
+{
+    return odra::Execute_Serie_A(library, learner, training, history);
+}
+
+// Not linked yet: never called while isAvailable says so.
+int LinkedSeries::Execute_Serie_B(int, int, bool, bool, int &, int) { return kAbandoned; }
+int LinkedSeries::Execute_Serie_C(int, int, bool, int) { return kAbandoned; }
+int LinkedSeries::Execute_Serie_D(int, int, int, bool, bool, bool, int) { return kAbandoned; }
+int LinkedSeries::Execute_Serie_E(int, int, bool, int) { return kAbandoned; }
+int LinkedSeries::Execute_Historique_Serie_E(int, int) { return kAbandoned; }
+int LinkedSeries::Execute_Serie_F(int, int, bool, bool, int) { return kAbandoned; }
+
+int LinkedSeries::Execute_Dial_Serie_T(int library, int learner, bool training, long &speed, int source)
+{
+    return odra::Execute_Dial_Serie_T(parent(), library, learner, training, speed, source);
+}
+
+int LinkedSeries::Execute_Fond_Serie_T(int library, int text, int learner, bool training, long speed, long &answer)
+{
+    return odra::Execute_Fond_Serie_T(parent(), library, text, learner, training, speed, answer);
+}
+
+int LinkedSeries::Execute_Serie_T_Adulte(int text, int library, int learner, bool training, long value,
+                                         int chosenText)
+{
+    return odra::Execute_Serie_T_Adulte(parent(), text, library, learner, training, value, chosenText);
+}
+
+} // namespace odra::training

@@ -1,0 +1,266 @@
+// The whole program from the main window: a learner enrolled, then two
+// trainings run to their end with the real series windows, the learner's
+// answers scripted.
+
+#include "shell_fixture.h"
+
+#include "charts/resultat_odra.h"
+#include "cover/couverture.h"
+#include "outside/consignes/consigne_b.h"
+#include "outside/exo_a/exercise_window.h"
+#include "outside/exo_a/run_series_a.h"
+#include "results_store/resultat.h"
+#include "roster/dialogs/iden_nom.h"
+#include "series/t/question_window/fond_serie_t.h"
+#include "series/t/question_window/message_t.h"
+#include "series/t/question_window/quest_serie_t.h"
+#include "series/t/question_window/verification_dialog.h"
+#include "series/t/questions.h"
+#include "series/t/reading_window/reading_dialog.h"
+#include "shell/commands.h"
+#include "shell/le_cadre.h"
+#include "shell/training/series_entry_points.h"
+#include "shell/tulo_client.h"
+#include "tools/atelier/atelier.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace odra::testing {
+namespace {
+
+// The linked series, with Series A's presentation stepped by the test in
+// place of the precise timers (its window, words, rules and files are the
+// real ones).
+class SteppedSeriesA final : public training::SeriesEntryPoints
+{
+public:
+    explicit SteppedSeriesA(QWidget *workArea) : m_linked(workArea) {}
+
+    exo_a::ManualScheduler scheduler;
+
+    bool isAvailable(training::Series s) const override { return m_linked.isAvailable(s); }
+    int Execute_Serie_A(int library, int learner, bool training, bool history) override
+    {
+        QRandomGenerator random(7);
+        return exo_a::runSeriesA({library, learner, training, history}, scheduler, random, exo_a::mainFrame());
+    }
+    int Execute_Serie_B(int l, int n, bool t, bool h, int &x, int s) override { return m_linked.Execute_Serie_B(l, n, t, h, x, s); }
+    int Execute_Serie_C(int l, int n, bool t, int s) override { return m_linked.Execute_Serie_C(l, n, t, s); }
+    int Execute_Serie_D(int l, int n, int x, bool z, bool t, bool h, int o) override
+    {
+        return m_linked.Execute_Serie_D(l, n, x, z, t, h, o);
+    }
+    int Execute_Serie_E(int l, int n, bool t, int s) override { return m_linked.Execute_Serie_E(l, n, t, s); }
+    int Execute_Historique_Serie_E(int l, int n) override { return m_linked.Execute_Historique_Serie_E(l, n); }
+    int Execute_Serie_F(int l, int n, bool t, bool h, int s) override { return m_linked.Execute_Serie_F(l, n, t, h, s); }
+    int Execute_Dial_Serie_T(int l, int n, bool t, long &v, int s) override { return m_linked.Execute_Dial_Serie_T(l, n, t, v, s); }
+    int Execute_Fond_Serie_T(int l, int x, int n, bool t, long v, long &a) override
+    {
+        return m_linked.Execute_Fond_Serie_T(l, x, n, t, v, a);
+    }
+    int Execute_Serie_T_Adulte(int x, int l, int n, bool t, long v, int c) override
+    {
+        return m_linked.Execute_Serie_T_Adulte(x, l, n, t, v, c);
+    }
+
+private:
+    training::LinkedSeries m_linked;
+};
+
+class EndToEndTest : public ShellTest
+{
+protected:
+    EndToEndTest() : frame(std::make_unique<Le_Cadre>()), series(frame->workArea())
+    {
+        const atelier::Compilation data = atelier::build(QStringLiteral(ODRA_SOURCE_DIR "/data"), dirs::dataRoot());
+        EXPECT_TRUE(data.ok());
+        frame->workArea()->setSeriesEntryPoints(&series);
+        frame->show();
+        prompts.clear();
+    }
+    ~EndToEndTest() override { frame->workArea()->setSeriesEntryPoints(nullptr); }
+
+    // Posts the command as the frame does and answers every window it opens
+    // until `finished` holds.
+    bool run(int command, const std::function<bool()> &finished)
+    {
+        bool stepping = true;
+        std::function<void()> tick = [&] {
+            if (!stepping)
+                return;
+            if (QWidget *window = QApplication::activeModalWidget(); window && window->isVisible())
+                answer(window);
+            QTimer::singleShot(2, frame.get(), tick); // a fresh shot: never re-entered while a window waits
+        };
+        QTimer::singleShot(2, frame.get(), tick);
+        frame->forward(command);
+        const bool ended = QTest::qWaitFor([&] { return finished() && !QApplication::activeModalWidget(); }, 120'000);
+        stepping = false;
+        QCoreApplication::processEvents();
+        return ended;
+    }
+
+    void note(const QString &what)
+    {
+        if (opened.isEmpty() || opened.last() != what)
+            opened << what;
+    }
+
+    void answer(QWidget *window)
+    {
+        if (FormSerie_T || FormSerie_A) {
+            note(FormSerie_T ? QStringLiteral("chart T") : QStringLiteral("chart A"));
+            ModalWatcher::close(window);
+        } else if (window->objectName() == QLatin1String("5505")) {
+            note(QStringLiteral("enrolment"));
+            QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("5512")), QStringLiteral("MARTIN"));
+            QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("5506")), QStringLiteral("Noah"));
+            QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("5507")), QStringLiteral("2014"));
+            window->findChild<QRadioButton *>(QStringLiteral("5020"))->click();
+            window->findChild<QRadioButton *>(QStringLiteral("31024"))->click();
+            window->findChild<QPushButton *>(QStringLiteral("1"))->click();
+        } else if (dynamic_cast<Iden_Nom *>(window)) {
+            note(QStringLiteral("identification"));
+            auto *list = window->findChild<QListWidget *>(QStringLiteral("5016"));
+            ASSERT_EQ(list->count(), 1);
+            list->setCurrentRow(0);
+            window->findChild<QPushButton *>(QStringLiteral("1"))->click();
+        } else if (dynamic_cast<Consigne_B *>(window)) {
+            note(QStringLiteral("instructions"));
+            window->findChild<QPushButton *>(QStringLiteral("commencer"))->click();
+        } else if (auto *cover = dynamic_cast<TCouv *>(window)) {
+            note(QStringLiteral("cover"));
+            cover->accept();
+        } else if (auto *book = dynamic_cast<Dial_Serie_T *>(window)) {
+            if (book->pagesBuilt())
+                read(*book);
+        } else if (dynamic_cast<Fond_Serie_T *>(window)) {
+            // the backdrop of the questions waits for them
+        } else if (auto *message = dynamic_cast<Message_T *>(window)) {
+            message->button()->click();
+        } else if (auto *check = dynamic_cast<Verification_Serie_T *>(window)) {
+            note(QStringLiteral("verification"));
+            advance(20'000);
+            for (int i = 0; i < 3; ++i)
+                check->setAnswer(i, Verdict::True);
+            check->confirm();
+        } else if (auto *question = dynamic_cast<Quest_Serie_T *>(window)) {
+            note(QStringLiteral("question %1").arg(questions + 1));
+            advance(30'000);
+            for (int label = 0; label < kLabelsPerQuestion[std::size_t(questions)]; ++label)
+                question->placeLabel(label, label);
+            ++questions;
+            question->confirm();
+        } else if (auto *exercise = dynamic_cast<exo_a::ExerciseWindow *>(window)) {
+            note(QStringLiteral("series A"));
+            stepSeriesA(*exercise);
+        } else if (QString::fromLatin1(window->metaObject()->className()).contains(QLatin1String("conseil"))) {
+            note(QStringLiteral("advice"));
+            ModalWatcher::close(window);
+        } else {
+            note(QStringLiteral("unexpected ") + QString::fromLatin1(window->metaObject()->className()));
+            ModalWatcher::close(window);
+        }
+    }
+
+    // Every page read in 40 seconds, then "Fin".
+    void read(Dial_Serie_T &book)
+    {
+        note(QStringLiteral("reading"));
+        while (true) {
+            advance(40'000);
+            if (book.page() >= book.pageCount())
+                break;
+            book.nextPage();
+        }
+        for (int second = 0; second < 400 && !book.finEnabled(); ++second)
+            book.secondElapsed();
+        EXPECT_TRUE(book.finEnabled());
+        QTest::mouseClick(book.findChild<QPushButton *>(QStringLiteral("708")), Qt::LeftButton);
+    }
+
+    // One step of the word presentation: every word typed as it was shown.
+    void stepSeriesA(exo_a::ExerciseWindow &w)
+    {
+        auto *edit = w.findChild<QLineEdit *>(QStringLiteral("reponse"));
+        switch (w.presentation().phase()) {
+        case exo_a::Phase::Ready:
+        case exo_a::Phase::ListDone:
+        case exo_a::Phase::Finished:
+            QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("action")), Qt::LeftButton);
+            break;
+        case exo_a::Phase::Answer:
+            edit->insert(w.presentation().exercise().word()); // accents: not typed key by key
+            QTest::keyClick(edit, Qt::Key_Return);
+            break;
+        default:
+            series.scheduler.runNext();
+        }
+    }
+
+    void advance(qint64 ms)
+    {
+        clock.advance(ms);
+        advancedMs += ms;
+    }
+
+    static Donnees_Nom record(int learner)
+    {
+        std::int32_t status = 0;
+        Gestion roster(nullptr, status);
+        return *roster.Action_Nom(learner, true);
+    }
+
+    std::unique_ptr<Le_Cadre> frame;
+    SteppedSeriesA series;
+    QStringList opened; // the windows met, in order
+    int questions = 0;
+    qint64 advancedMs = 0;
+};
+
+TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesA)
+{
+    ASSERT_TRUE(run(command::kEnrol, [] { return Compte_Inscription() == 1; }));
+    const int learner = 0;
+    EXPECT_EQ(record(learner).nextSeries, 0);
+
+    // First training: Series T, its chart, no question; Series A is next.
+    opened.clear();
+    prompts.clear();
+    ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 1; })) << opened.join(", ").toStdString();
+    EXPECT_EQ(opened, (QStringList{"identification", "advice", "instructions", "cover", "reading", "verification",
+                                   "question 1", "question 2", "question 3", "question 4", "question 5", "question 6",
+                                   "chart T"}));
+    for (const Message &m : prompts.shown())
+        EXPECT_FALSE(m.buttons & Button::Yes) << m.text.toStdString();
+    Resultat_T result;
+    EXPECT_EQ(Resultat().Get_Serie_T(learner, 0, result), 1);
+    EXPECT_GE(result.finalMark, 0); // the questions completed the record
+    // The time of both phases, to the millisecond of the clock.
+    EXPECT_DOUBLE_EQ(record(learner).trainingSeconds, double(advancedMs) / 1000.0);
+    EXPECT_EQ(record(learner).lastDate(), clock.today());
+    EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
+    EXPECT_EQ(frame->workArea()->currentLearner(), -1);
+
+    // Second training: Series A, its chart, then the offer of Series D, declined.
+    opened.clear();
+    prompts.clear();
+    prompts.script({Button::No});
+    ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 2; })) << opened.join(", ").toStdString();
+    EXPECT_EQ(opened, (QStringList{"identification", "advice", "instructions", "series A", "chart A"}));
+    Resultat_A a;
+    EXPECT_EQ(Resultat().Get_Serie_A(learner, 0, a, true), 1);
+    // Series D is not in this version: it is not offered.
+    for (const Message &m : prompts.shown())
+        EXPECT_FALSE(m.buttons & Button::Yes) << m.text.toStdString();
+    EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
+    EXPECT_EQ(frame->workArea()->currentLearner(), -1);
+}
+
+} // namespace
+} // namespace odra::testing
