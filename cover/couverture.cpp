@@ -8,6 +8,7 @@
 #include "platform/widgets/beep.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/print_setup.h"
+#include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/window_placement.h"
 
 #include <QApplication>
@@ -27,7 +28,6 @@ namespace odra
 namespace
 {
 
-constexpr int kBand = 14;       // the coloured frame of the window
 constexpr int kNetworkBand = 4; // the frame of the network window
 const QColor kBackground{204, 209, 141};
 // The picture sits in its frame 3 pixels from the left and top, 6 from the
@@ -35,15 +35,6 @@ const QColor kBackground{204, 209, 141};
 constexpr QMargins kPictureInset{3, 3, 6, 6};
 const QSize kEmptyPictureArea{150, 200};
 constexpr int kFieldWidth = 340;
-
-void paintBands(QPainter &painter, QRect area, int band)
-{
-    painter.fillRect(QRect(area.left(), area.top(), area.width(), band), colours::lightBlue);
-    painter.fillRect(QRect(area.right() - band + 1, area.top() + band, band, area.height() - band),
-                     colours::lightGreen);
-    painter.fillRect(QRect(area.left(), area.bottom() - band + 1, area.width() - band, band), colours::lightRed);
-    painter.fillRect(QRect(area.left(), area.top() + band, band, area.height() - 2 * band), colours::lightYellow);
-}
 
 void setText(QPlainTextEdit *edit, const QString &text, int minimumLines)
 {
@@ -98,7 +89,7 @@ TCouv::TCouv(QWidget *parent, int library, int series, int text, bool before, lo
     setPalette(look);
 
     auto *columns = new QHBoxLayout(this);
-    columns->setContentsMargins(kBand + 10, kBand + 8, kBand + 10, kBand + 8);
+    columns->setContentsMargins(kFrameBand + 10, kFrameBand + 8, kFrameBand + 10, kFrameBand + 8);
     columns->setSpacing(14);
 
     auto *left = new QVBoxLayout;
@@ -234,7 +225,7 @@ void TCouv::setUpPicture(QFrame *pictureFrame)
 void TCouv::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintBands(painter, rect(), kBand);
+    paintFrameBands(painter, rect(), kFrameBand); // on the cover's own background
 }
 
 bool TCouv::print()

@@ -3,16 +3,15 @@
 #include "platform/prompts.h"
 #include "platform/texts.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/window_placement.h"
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -28,23 +27,6 @@ QLabel *label(const QString &text, const QString &name, const QFont &font, QWidg
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-// The width of the advice: short lines read best, and a small screen still
-// shows the whole page.
-int textWidth(int wanted, int margins)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return wanted;
-    return std::clamp(screen->availableGeometry().width() - margins - 40, 300, wanted);
-}
-
-void colour(QLabel *label, const QColor &colour)
-{
-    QPalette look = label->palette();
-    look.setColor(QPalette::WindowText, colour);
-    label->setPalette(look);
 }
 
 } // namespace
@@ -93,7 +75,7 @@ AdviceDialog::AdviceDialog(const AdvicePage &page, QWidget *parent) : QDialog(pa
 
     auto *heading = label(page.heading, QStringLiteral("titre"), serifFont(22, true), this);
     heading->setAlignment(Qt::AlignCenter);
-    colour(heading, colours::lightBlue);
+    setTextColour(heading, colours::lightBlue);
 
     auto *greeting = label(displayText(page.greeting), QStringLiteral("salutation"), serifFont(13), this);
     greeting->setAlignment(Qt::AlignCenter);
@@ -108,10 +90,10 @@ AdviceDialog::AdviceDialog(const AdvicePage &page, QWidget *parent) : QDialog(pa
     card->setPalette(pale);
 
     auto *number = label(page.number, QStringLiteral("numero"), sansFont(9), card);
-    colour(number, QColor(110, 110, 110));
+    setTextColour(number, QColor(110, 110, 110));
     auto *title = label(page.title, QStringLiteral("intitule"), serifFont(16, true), card);
     auto *text = label(displayText(page.text), QStringLiteral("conseil_texte"), serifFont(14), card);
-    const int columnWidth = textWidth(500, 2 * (kBand + 26 + 22));
+    const int columnWidth = textColumnWidth(500, 2 * (kFrameBand + 26 + 22));
     text->setMinimumWidth(columnWidth);
     text->setMaximumWidth(columnWidth + 120);
 
@@ -129,7 +111,7 @@ AdviceDialog::AdviceDialog(const AdvicePage &page, QWidget *parent) : QDialog(pa
     connect(go, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kBand + 26, kBand + 14, kBand + 26, kBand + 16);
+    layout->setContentsMargins(kFrameBand + 26, kFrameBand + 14, kFrameBand + 26, kFrameBand + 16);
     layout->setSpacing(12);
     layout->addWidget(new BookEmblem(this), 0, Qt::AlignHCenter);
     layout->addWidget(heading);
@@ -146,12 +128,7 @@ AdviceDialog::AdviceDialog(const AdvicePage &page, QWidget *parent) : QDialog(pa
 void AdviceDialog::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect all = rect();
-    p.fillRect(all, Qt::white);
-    p.fillRect(QRect(0, 0, all.width(), kBand), colours::lightBlue);
-    p.fillRect(QRect(all.width() - kBand, 0, kBand, all.height()), colours::lightGreen);
-    p.fillRect(QRect(0, all.height() - kBand, all.width(), kBand), colours::lightRed);
-    p.fillRect(QRect(0, 0, kBand, all.height()), colours::lightYellow);
+    paintExerciseFrame(p, rect());
 }
 
 } // namespace odra::conseil

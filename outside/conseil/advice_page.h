@@ -27,8 +27,6 @@ class AdviceDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int kBand = 14;
-
     AdviceDialog(const AdvicePage &page, QWidget *parent = nullptr);
 
 protected:

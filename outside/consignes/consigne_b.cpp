@@ -5,16 +5,15 @@
 #include "platform/prompts.h"
 #include "platform/texts.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/window_placement.h"
 #include "roster/gestion.h"
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -32,27 +31,10 @@ QLabel *label(const QString &text, const QString &name, const QFont &font, QWidg
     return label;
 }
 
-void colour(QLabel *label, const QColor &colour)
-{
-    QPalette look = label->palette();
-    look.setColor(QPalette::WindowText, colour);
-    label->setPalette(look);
-}
-
 // A blank line between paragraphs reads better than a bare line break.
 QString paragraphs(const QString &stored)
 {
     return displayText(stored).replace(QLatin1Char('\n'), QStringLiteral("\n\n"));
-}
-
-// The width of the text column: short lines read best, and a small screen
-// still shows the whole dialog.
-int textWidth(int wanted, int margins)
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return wanted;
-    return std::clamp(screen->availableGeometry().width() - margins - 40, 300, wanted);
 }
 
 int libraryOf(int learner)
@@ -80,7 +62,7 @@ Consigne_B::Consigne_B(QWidget *parent, int seriesIndex, int addressCode, int le
 
     auto *title = label(words.title, QStringLiteral("titre"), serifFont(24, true), this);
     title->setWordWrap(false);
-    colour(title, colours::lightBlue);
+    setTextColour(title, colours::lightBlue);
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(title);
     if (m_history) {
@@ -97,12 +79,12 @@ Consigne_B::Consigne_B(QWidget *parent, int seriesIndex, int addressCode, int le
     QFont subtitleFont = serifFont(15);
     subtitleFont.setItalic(true);
     auto *subtitle = label(words.subtitle, QStringLiteral("sous_titre"), subtitleFont, this);
-    colour(subtitle, QColor(70, 70, 70));
+    setTextColour(subtitle, QColor(70, 70, 70));
 
-    constexpr int kSide = kBand + 26;
-    const int columnWidth = textWidth(560, 2 * kSide);
+    constexpr int kSide = kFrameBand + 26;
+    const int columnWidth = textColumnWidth(560, 2 * kSide);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kSide, kBand + 16, kSide, kBand + 16);
+    layout->setContentsMargins(kSide, kFrameBand + 16, kSide, kFrameBand + 16);
     layout->setSpacing(10);
     layout->addLayout(titleRow);
     layout->addWidget(subtitle);
@@ -160,12 +142,7 @@ Consigne_B::Consigne_B(QWidget *parent, int seriesIndex, int addressCode, int le
 void Consigne_B::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect all = rect();
-    p.fillRect(all, Qt::white);
-    p.fillRect(QRect(0, 0, all.width(), kBand), colours::lightBlue);
-    p.fillRect(QRect(all.width() - kBand, 0, kBand, all.height()), colours::lightGreen);
-    p.fillRect(QRect(0, all.height() - kBand, all.width(), kBand), colours::lightRed);
-    p.fillRect(QRect(0, 0, kBand, all.height()), colours::lightYellow);
+    paintExerciseFrame(p, rect());
 }
 
 } // namespace odra

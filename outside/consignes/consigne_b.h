@@ -14,8 +14,6 @@ class Consigne_B : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int kBand = 14;
-
     Consigne_B(QWidget *parent, int seriesIndex, int addressCode, int learner, bool history);
 
 protected:

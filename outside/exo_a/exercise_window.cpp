@@ -6,6 +6,7 @@
 #include "platform/texts.h"
 #include "platform/types.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/window_placement.h"
 
 #include <QBoxLayout>
@@ -22,7 +23,6 @@ namespace odra::exo_a {
 
 namespace {
 
-constexpr int kBand = 14;
 constexpr int kWordPoints = 30;
 
 } // namespace
@@ -133,7 +133,7 @@ ExerciseWindow::ExerciseWindow(Exercise &exercise, Scheduler &scheduler, int lea
     bottom->addWidget(m_action);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kBand + 24, kBand + 16, kBand + 24, kBand + 16);
+    layout->setContentsMargins(kFrameBand + 24, kFrameBand + 16, kFrameBand + 24, kFrameBand + 16);
     layout->addLayout(top);
     layout->addSpacing(12);
     layout->addWidget(m_instruction);
@@ -286,12 +286,7 @@ void ExerciseWindow::askToQuit()
 void ExerciseWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, Qt::white);
-    p.fillRect(QRect(0, 0, r.width(), kBand), colours::lightBlue);
-    p.fillRect(QRect(r.width() - kBand, 0, kBand, r.height()), colours::lightGreen);
-    p.fillRect(QRect(0, r.height() - kBand, r.width(), kBand), colours::lightRed);
-    p.fillRect(QRect(0, 0, kBand, r.height()), colours::lightYellow);
+    paintExerciseFrame(p, rect());
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent *event) { event->ignore(); }

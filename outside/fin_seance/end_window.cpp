@@ -3,6 +3,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/prompts.h"
 #include "platform/texts.h"
+#include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/window_placement.h"
 
 #include <QBoxLayout>
@@ -85,9 +86,7 @@ EndWindow::EndWindow(EndKind kind, const EndWords &words, QWidget *parent) : QDi
     title->setObjectName(QStringLiteral("titre"));
     title->setFont(serifFont(20, true));
     title->setAlignment(Qt::AlignCenter);
-    QPalette blue = title->palette();
-    blue.setColor(QPalette::WindowText, colours::lightBlue);
-    title->setPalette(blue);
+    setTextColour(title, colours::lightBlue);
 
     auto *text = new QLabel(displayText(words.text), this);
     text->setObjectName(QStringLiteral("message"));
@@ -102,7 +101,7 @@ EndWindow::EndWindow(EndKind kind, const EndWords &words, QWidget *parent) : QDi
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kBand + 24, kBand + 16, kBand + 24, kBand + 14);
+    layout->setContentsMargins(kFrameBand + 24, kFrameBand + 16, kFrameBand + 24, kFrameBand + 14);
     layout->setSpacing(12);
     layout->addWidget(new EndEmblem(kind, this), 0, Qt::AlignHCenter);
     layout->addWidget(title);
@@ -124,14 +123,7 @@ void EndWindow::showEvent(QShowEvent *event)
 void EndWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect all = rect();
-    p.fillRect(all, Qt::white);
-    // Light blue on top, light green on the right, light red at the bottom,
-    // light yellow on the left.
-    p.fillRect(QRect(0, 0, all.width(), kBand), colours::lightBlue);
-    p.fillRect(QRect(all.width() - kBand, 0, kBand, all.height()), colours::lightGreen);
-    p.fillRect(QRect(0, all.height() - kBand, all.width(), kBand), colours::lightRed);
-    p.fillRect(QRect(0, 0, kBand, all.height()), colours::lightYellow);
+    paintExerciseFrame(p, rect());
 }
 
 } // namespace odra::fin

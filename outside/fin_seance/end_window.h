@@ -29,8 +29,6 @@ class EndWindow : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int kBand = 14;
-
     EndWindow(EndKind kind, const EndWords &words, QWidget *parent = nullptr);
 
 protected:

@@ -59,12 +59,27 @@ void centreOnFirstShow(QWidget *window, QWidget *focus)
     window->installEventFilter(new FirstShowPlacement(window, focus));
 }
 
+int textColumnWidth(int wanted, int margins)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    return std::clamp(screen->availableGeometry().width() - margins - 40, 300, wanted);
+}
+
 void paintWhite(QWidget *window)
 {
     window->setAutoFillBackground(true);
     QPalette look = window->palette();
     look.setColor(QPalette::Window, Qt::white);
     window->setPalette(look);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette look = widget->palette();
+    look.setColor(QPalette::WindowText, colour);
+    widget->setPalette(look);
 }
 
 } // namespace odra

@@ -25,7 +25,15 @@ void centreInWorkingArea(QWidget *window);
 // wherever the user has put it.
 void centreOnFirstShow(QWidget *window, QWidget *focus = nullptr);
 
+// The width of a column of text: `wanted`, or less when the primary screen
+// cannot show it beside `margins` (and a little room), but never below 300.
+// Short lines read best, and a small screen still shows the whole window.
+int textColumnWidth(int wanted, int margins);
+
 // A white window background, whatever the desktop's theme.
 void paintWhite(QWidget *window);
+
+// The colour of a label's (or any widget's) own text.
+void setTextColour(QWidget *widget, const QColor &colour);
 
 } // namespace odra

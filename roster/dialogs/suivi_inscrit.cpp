@@ -2,6 +2,7 @@
 
 #include "platform/environment.h"
 #include "platform/texts.h"
+#include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/window_placement.h"
 #include "roster/dialogs/enrolment.h"
 #include "roster/dialogs/follow_up_pictures.h"
@@ -35,13 +36,6 @@ QLabel *heading(const QString &text, QWidget *parent)
     return label;
 }
 
-void paintText(QLabel *label, const QColor &colour)
-{
-    QPalette look = label->palette();
-    look.setColor(QPalette::WindowText, colour);
-    label->setPalette(look);
-}
-
 } // namespace
 
 Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(parent)
@@ -72,7 +66,7 @@ Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(par
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.5);
     title->setFont(large);
-    paintText(title, colours::lightBlue);
+    setTextColour(title, colours::lightBlue);
     auto *top = new QHBoxLayout;
     top->setSpacing(16);
     top->addWidget(picture);
@@ -185,8 +179,8 @@ void Suivi_Inscrit::Suite_Initialisation()
     for (int i = 0; i < kRows; ++i) {
         const Row &row = m_rows[std::size_t(i)];
         const QColor &colour = m_longAgo[std::size_t(i)] ? colours::lightRed : colours::lightBlue;
-        paintText(row.lastTraining, colour);
-        paintText(row.library, colour);
+        setTextColour(row.lastTraining, colour);
+        setTextColour(row.library, colour);
     }
 }
 
@@ -237,12 +231,7 @@ void Suivi_Inscrit::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter p(this);
-    const QRect r = rect();
-    const int w = kEdgeWidth;
-    p.fillRect(QRect(r.left(), r.top(), r.width(), w), colours::lightBlue);
-    p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colours::lightGreen);
-    p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colours::lightRed);
-    p.fillRect(QRect(r.left(), r.top(), w, r.height()), colours::lightYellow);
+    paintFrameBands(p, rect(), kEdgeWidth);
 }
 
 } // namespace odra

@@ -28,16 +28,40 @@ std::optional<Verdict> verdictOf(char c)
 
 } // namespace
 
-std::optional<QByteArray> QuestionFile::lineAt(qint64 &position) const
+std::optional<QByteArray> questionFileLine(const QByteArray &bytes, qint64 &position)
 {
-    if (position < 0 || position >= m_bytes.size())
+    if (position < 0 || position >= bytes.size())
         return std::nullopt;
-    qint64 end = m_bytes.indexOf("\r\n", position);
+    qint64 end = bytes.indexOf("\r\n", position);
     if (end < 0)
-        end = m_bytes.size(); // a last line without its CR-LF
-    const QByteArray line = m_bytes.mid(position, end - position);
+        end = bytes.size(); // a last line without its CR-LF
+    const QByteArray line = bytes.mid(position, end - position);
     position = end + 2;
     return line;
+}
+
+QStringList questionFileItems(const QByteArray &bytes, qint64 &position)
+{
+    QStringList items;
+    QByteArray item;
+    bool open = false;
+    while (const std::optional<QByteArray> line = questionFileLine(bytes, position)) {
+        if (line->isEmpty())
+            break;
+        if (open)
+            item += "\r\n";
+        item += *line;
+        open = true;
+        if (item.endsWith('/')) {
+            item.chop(1);
+            items.append(decoded(item));
+            item.clear();
+            open = false;
+        }
+    }
+    if (open)
+        items.append(decoded(item)); // unfinished item: keep what is there
+    return items;
 }
 
 std::optional<VerificationBlock> QuestionFile::readVerification(qint64 position, QString &error) const
@@ -71,26 +95,7 @@ std::optional<QuestionBlock> QuestionFile::readQuestion(int question, qint64 pos
         return std::nullopt;
     }
     QuestionBlock block;
-    QByteArray item;
-    bool open = false;
-    while (true) {
-        const std::optional<QByteArray> line = lineAt(position);
-        if (!line || line->isEmpty()) {
-            if (open)
-                block.sentences.append(decoded(item)); // unfinished item: keep what is there
-            break;
-        }
-        if (open)
-            item += "\r\n";
-        item += *line;
-        open = true;
-        if (item.endsWith('/')) {
-            item.chop(1);
-            block.sentences.append(decoded(item));
-            item.clear();
-            open = false;
-        }
-    }
+    block.sentences = questionFileItems(m_bytes, position);
     const int expected = kSentencesPerQuestion[question];
     if (block.sentences.size() != expected) {
         error = QStringLiteral("La question %1 du fichier des questions devrait avoir %2 phrases ; "

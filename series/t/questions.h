@@ -39,6 +39,14 @@ struct QuestionBlock
     qint64 next = 0;       // read position for the next question
 };
 
+// The CR-LF line at `position` of a question file, and `position` moved past
+// it; nullopt past the end. A last line without its CR-LF still counts.
+std::optional<QByteArray> questionFileLine(const QByteArray &bytes, qint64 &position);
+// The list at `position`, up to its empty line (`position` moved past it): an
+// item runs over lines until one ends with "/" (dropped), its lines joined
+// with CR-LF; an item left open when the list ends still counts.
+QStringList questionFileItems(const QByteArray &bytes, qint64 &position);
+
 // The question file read sequentially from byte positions that each dialog
 // hands on to the next. Lines end with CR-LF; a position moves by the
 // line's length + 2. Text is Windows-1252.
@@ -55,8 +63,7 @@ public:
     std::optional<QuestionBlock> readQuestion(int question, qint64 position, QString &error) const;
 
 private:
-    // The line at `position` and the position after it; nullopt past the end.
-    std::optional<QByteArray> lineAt(qint64 &position) const;
+    std::optional<QByteArray> lineAt(qint64 &position) const { return questionFileLine(m_bytes, position); }
 
     QByteArray m_bytes;
 };

@@ -42,39 +42,10 @@ std::int32_t truncated(double value)
 
 std::optional<QByteArray> AdultQuestionFile::line(qint64 &position) const
 {
-    if (position < 0 || position >= m_bytes.size())
-        return std::nullopt;
-    qint64 end = m_bytes.indexOf("\r\n", position);
-    if (end < 0)
-        end = m_bytes.size();
-    const QByteArray text = m_bytes.mid(position, end - position);
-    position = end + 2;
-    return text;
+    return questionFileLine(m_bytes, position);
 }
 
-QStringList AdultQuestionFile::items(qint64 &position) const
-{
-    QStringList result;
-    QByteArray item;
-    bool open = false;
-    while (const std::optional<QByteArray> text = line(position)) {
-        if (text->isEmpty())
-            break;
-        if (open)
-            item += "\r\n";
-        item += *text;
-        open = true;
-        if (item.endsWith('/')) {
-            item.chop(1);
-            result.append(fromWin1252(item));
-            item.clear();
-            open = false;
-        }
-    }
-    if (open)
-        result.append(fromWin1252(item)); // an item left open at the end of the list still counts
-    return result;
-}
+QStringList AdultQuestionFile::items(qint64 &position) const { return questionFileItems(m_bytes, position); }
 
 // ---- Key words -------------------------------------------------------------
 

@@ -18,12 +18,6 @@ QString libraryName(int library)
     return library == 2 ? QStringLiteral("adulte") : QStringLiteral("jeunesse");
 }
 
-namespace {
-
-const QStringList kKnownKeys{keys::library, keys::series, keys::text, keys::title,
-                             keys::author, keys::collection, keys::firstSentence};
-
-// "Première_phrase" and "premiere phrase" are the same key.
 QString canonicalKey(const QString &written)
 {
     QString key;
@@ -34,6 +28,11 @@ QString canonicalKey(const QString &written)
     }
     return key.simplified();
 }
+
+namespace {
+
+const QStringList kKnownKeys{keys::library, keys::series, keys::text, keys::title,
+                             keys::author, keys::collection, keys::firstSentence};
 
 // The source's lines, decoded one by one so that bad UTF-8 is found by line.
 QStringList decodeLines(const QString &file, QByteArray bytes, Diagnostics &diagnostics, QSet<int> &badLines)

@@ -53,6 +53,10 @@ inline const QString firstSentence = QStringLiteral("premiere phrase");
 // "jeunesse" 1, "adulte" 2.
 QString libraryName(int library);
 
+// A key or part name as compared: without accents, case, "_" or "-", so that
+// "Première_phrase" and "premiere phrase" are the same key.
+QString canonicalKey(const QString &written);
+
 // Reads one source; nullopt with at least one diagnostic when it is wrong.
 std::optional<Book> readBook(const QString &file, const QByteArray &bytes, Diagnostics &diagnostics);
 

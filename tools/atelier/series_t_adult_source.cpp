@@ -1,11 +1,9 @@
 #include "tools/atelier/series_t_adult_source.h"
 
+#include "tools/atelier/series_t_header.h"
+
 #include "platform/codec.h"
 #include "records/series_t.h"
-
-#include <QHash>
-#include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -17,14 +15,8 @@ const QByteArray kCrLf("\r\n");
 constexpr int kKeyWordLines = 15;
 constexpr int kKeyWords = 7;
 
-using Lines = QList<std::pair<int, QString>>;
-
-struct Part
-{
-    QString name; // canonical
-    int line = 0;
-    Lines lines;
-};
+using Lines = SourceLines;
+using Part = SourcePart;
 
 struct Item
 {
@@ -45,26 +37,6 @@ const QString document = QStringLiteral("document");
 } // namespace part
 const QStringList kParts{part::text,      part::keyWords,  part::continuation, part::labelled,
                          part::summaries, part::reactions, part::document};
-
-namespace key {
-const QString library = QStringLiteral("bibliotheque");
-const QString series = QStringLiteral("serie");
-const QString text = QStringLiteral("texte");
-const QString layout = QStringLiteral("mise en page");
-const QString value = QStringLiteral("valeur");
-const QString reference = QStringLiteral("score de reference");
-const QString questionWords = QStringLiteral("mots des questions");
-} // namespace key
-const QStringList kKeys{key::library, key::series, key::text, key::layout, key::value, key::reference,
-                        key::questionWords};
-const QStringList kRequired{key::library, key::series, key::text, key::layout, key::value, key::reference};
-
-const QHash<QString, std::int16_t> kLayouts{
-    {QStringLiteral("justifie"), EnTete_T::Justified},
-    {QStringLiteral("centre"), EnTete_T::Centred},
-    {QStringLiteral("deux pages"), EnTete_T::TwoPages},
-    {QStringLiteral("libre"), EnTete_T::Ragged},
-};
 
 // The kinds of document and, in view order, the parts their views show.
 struct Kind
@@ -95,18 +67,6 @@ QString partName(const QString &written)
     return name;
 }
 
-bool fitsWin1252(const QString &value) { return fromWin1252(toWin1252(value)) == value; }
-
-int countWords(const QString &text)
-{
-    int count = 0;
-    for (const QString &token : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        if (std::any_of(token.begin(), token.end(), [](QChar c) { return c.isLetterOrNumber(); }))
-            ++count;
-    }
-    return count;
-}
-
 // Takes a trailing "*" off; true when there was one.
 bool takeMark(QString &text)
 {
@@ -127,32 +87,11 @@ public:
     QList<Item> items(const Part &p)
     {
         QList<Item> result;
-        for (const auto &[number, raw] : p.lines) {
-            const QString line = raw.trimmed();
-            if (line.isEmpty())
-                continue;
-            const bool starts = line.startsWith(QLatin1Char('-'));
-            const QString text = starts ? line.mid(1).trimmed() : line;
-            if (!starts && result.isEmpty()) {
-                fail(number, QStringLiteral("chaque phrase commence par « - » en début de ligne"));
-                continue;
-            }
-            if (text.isEmpty() || text == QLatin1String("*")) {
-                fail(number, QStringLiteral("la phrase est vide"));
-                continue;
-            }
-            if (text.endsWith(QLatin1Char('/'))) {
-                fail(number, QStringLiteral("une ligne de phrase ne peut pas finir par « / » (le programme y "
-                                            "verrait la fin de la phrase)"));
-                continue;
-            }
-            if (starts)
-                result.append(Item{number, {text}, false});
-            else
-                result.last().lines.append(text);
-        }
-        for (Item &item : result)
+        for (const SourceItem &read : readItems(m_file, p.lines, true, m_diagnostics)) {
+            Item item{read.line, read.lines, false};
             item.marked = takeMark(item.lines.last());
+            result.append(item);
+        }
         return result;
     }
 
@@ -190,27 +129,6 @@ private:
     int m_words = 0;
 };
 
-std::optional<int> parseInteger(const QString &value, int low, int high)
-{
-    bool ok = false;
-    const int number = value.trimmed().toInt(&ok);
-    return ok && number >= low && number <= high ? std::optional<int>(number) : std::nullopt;
-}
-
-// The header's library, read before anything else is checked.
-QString declaredLibrary(const QByteArray &bytes)
-{
-    for (const QByteArray &raw : bytes.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(QLatin1Char('@')))
-            break;
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon > 0 && canonicalKey(line.left(colon)) == key::library)
-            return canonicalKey(line.mid(colon + 1));
-    }
-    return {};
-}
-
 QString plainText(const QList<Mot_T> &words)
 {
     QString text;
@@ -221,6 +139,25 @@ QString plainText(const QList<Mot_T> &words)
     text.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
     return text.simplified();
 }
+
+// The adult parts; "@titre" and "@page" belong to the text, and any other
+// "@" line is a mistake.
+const SeriesTFormat kAdultFormat{
+    .library = 2,
+    .referenceLow = 1,
+    .referenceHigh = kAdultMaxScore,
+    .wholeReference = true,
+    .badReference = QStringLiteral("le score de référence doit être un nombre entier de 1 à %1 (le plus haut total "
+                                   "des activités)")
+                        .arg(kAdultMaxScore),
+    .atLine = [](const QString &name, const QList<SourcePart> &parts) {
+        if (kParts.contains(name))
+            return AtLine::OpensPart;
+        return !parts.isEmpty() && parts.last().name == part::text ? AtLine::InPart : AtLine::Unknown;
+    },
+    .unknownPart = QStringLiteral("partie inconnue ; les parties sont « @texte », « @mots-clés », « @suite », "
+                                  "« @phrases à classer », « @résumés », « @réactions » et « @document »"),
+};
 
 } // namespace
 
@@ -236,149 +173,15 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
     AdultCompiler compiler(file, diagnostics);
     auto fail = [&](int line, const QString &message) { compiler.fail(line, message); };
 
-    QByteArray bytes = source;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    const QList<QByteArray> raw = bytes.split('\n');
-    const int lastLine = int(raw.size());
-
-    QHash<QString, std::pair<int, QString>> values;
-    QList<Part> parts;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const int number = int(i + 1);
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString line = decoder.decode(raw.at(i));
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (decoder.hasError() || line.contains(QChar::ReplacementCharacter)) {
-            fail(number, QStringLiteral("cette ligne n'est pas écrite en UTF-8 ; enregistrez le fichier en UTF-8 "
-                                        "depuis votre éditeur"));
-            continue;
-        }
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('#')))
-            continue;
-        if (!fitsWin1252(line)) {
-            fail(number, QStringLiteral("cette ligne contient un caractère que le programme ne sait pas afficher "
-                                        "(hors de l'alphabet occidental Windows-1252)"));
-            continue;
-        }
-        if (trimmed.startsWith(QLatin1Char('@'))) {
-            const QString name = canonicalKey(trimmed.mid(1));
-            // "@titre" and "@page" belong to the text itself.
-            if (!kParts.contains(name) && !parts.isEmpty() && parts.last().name == part::text) {
-                parts.last().lines.append({number, line});
-                continue;
-            }
-            if (!kParts.contains(name)) {
-                fail(number, QStringLiteral("partie inconnue ; les parties sont « @texte », « @mots-clés », "
-                                            "« @suite », « @phrases à classer », « @résumés », « @réactions » "
-                                            "et « @document »"));
-                continue;
-            }
-            for (const Part &known : std::as_const(parts)) {
-                if (known.name == name)
-                    fail(number, QStringLiteral("la partie « %1 » est déjà ouverte ligne %2").arg(trimmed).arg(known.line));
-            }
-            parts.append({name, number, {}});
-            continue;
-        }
-        if (!parts.isEmpty()) {
-            parts.last().lines.append({number, line});
-            continue;
-        }
-        if (trimmed.isEmpty())
-            continue;
-        const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
-        if (colon < 0) {
-            fail(number, QStringLiteral("ligne sans « : » ; l'en-tête s'écrit « clé : valeur » "
-                                        "(par exemple « mise en page : justifié »)"));
-            continue;
-        }
-        const QString k = canonicalKey(trimmed.left(colon));
-        const QString value = trimmed.mid(colon + 1).trimmed();
-        if (!kKeys.contains(k))
-            fail(number, QStringLiteral("clé « %1 » inconnue ; les clés sont : bibliothèque, série, texte, mise en page, "
-                                        "valeur, score de référence, mots des questions")
-                             .arg(trimmed.left(colon).trimmed()));
-        else if (values.contains(k))
-            fail(number, QStringLiteral("la clé « %1 » est déjà donnée ligne %2")
-                             .arg(trimmed.left(colon).trimmed())
-                             .arg(values.value(k).first));
-        else if (value.isEmpty())
-            fail(number, QStringLiteral("la clé « %1 » n'a pas de valeur").arg(trimmed.left(colon).trimmed()));
-        else
-            values.insert(k, {number, value});
-    }
-
+    const SeriesTSource read = readSeriesTSource(file, source, books, kAdultFormat, diagnostics);
+    const QList<Part> &parts = read.parts;
+    const int lastLine = read.lastLine;
+    const Book *book = read.header.book;
     SeriesTText result;
     result.file = file;
     result.library = 2;
-    for (const QString &k : kRequired) {
-        if (!values.contains(k))
-            fail(parts.isEmpty() ? lastLine : parts.first().line,
-                 QStringLiteral("la clé « %1 » manque dans l'en-tête").arg(k));
-    }
-    if (values.contains(key::library) && canonicalKey(values.value(key::library).second) != QLatin1String("adulte"))
-        fail(values.value(key::library).first, QStringLiteral("ce format de texte est celui de la bibliothèque « adulte »"));
-    if (values.contains(key::series)) {
-        const QString series = canonicalKey(values.value(key::series).second);
-        if (series != QLatin1String("t") && series != QLatin1String("serie t"))
-            fail(values.value(key::series).first, QStringLiteral("la série d'un fichier « .texte » est « T »"));
-    }
-    if (values.contains(key::text)) {
-        result.textLine = values.value(key::text).first;
-        if (const std::optional<int> n = parseInteger(values.value(key::text).second, 0, 9999))
-            result.text = *n;
-        else
-            fail(result.textLine, QStringLiteral("le numéro du texte doit être un nombre de 0 à 9999"));
-    }
-    std::int16_t layout = EnTete_T::Ragged;
-    if (values.contains(key::layout)) {
-        const QString kind = canonicalKey(values.value(key::layout).second);
-        if (kLayouts.contains(kind))
-            layout = kLayouts.value(kind);
-        else
-            fail(values.value(key::layout).first,
-                 QStringLiteral("mise en page inconnue ; écrivez « justifié », « centré », « deux pages » ou « libre »"));
-    }
-    int textValue = 0;
-    if (values.contains(key::value)) {
-        if (const std::optional<int> n = parseInteger(values.value(key::value).second, 0, 32767))
-            textValue = *n;
-        else
-            fail(values.value(key::value).first, QStringLiteral("la valeur du texte doit être un nombre de 0 à 32767"));
-    }
-    int reference = 0;
-    if (values.contains(key::reference)) {
-        if (const std::optional<int> n = parseInteger(values.value(key::reference).second, 1, kAdultMaxScore))
-            reference = *n;
-        else
-            fail(values.value(key::reference).first,
-                 QStringLiteral("le score de référence doit être un nombre entier de 1 à %1 (le plus haut total des "
-                                "activités)")
-                     .arg(kAdultMaxScore));
-    }
-    std::optional<int> questionWords;
-    if (values.contains(key::questionWords)) {
-        questionWords = parseInteger(values.value(key::questionWords).second, 1, 100000);
-        if (!questionWords)
-            fail(values.value(key::questionWords).first,
-                 QStringLiteral("le nombre de mots des questions doit être un nombre entier positif"));
-    }
-
-    const Book *book = nullptr;
-    if (result.text >= 0) {
-        const auto found = std::find_if(books.begin(), books.end(), [&](const Book &b) {
-            return b.library == 2 && b.series == 'T' && b.text == result.text;
-        });
-        if (found == books.end())
-            fail(result.textLine, QStringLiteral("aucun livre ne déclare ce texte ; ajoutez "
-                                                 "data/livres/adulte/serie_t/t%1.livre")
-                                      .arg(result.text));
-        else
-            book = &*found;
-    }
+    result.text = read.header.text;
+    result.textLine = read.header.textLine;
 
     auto partNamed = [&](const QString &name, const QString &written) -> const Part * {
         for (const Part &p : std::as_const(parts)) {
@@ -535,16 +338,8 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
     if (diagnostics.size() > errorsBefore)
         return std::nullopt;
 
-    TexteSerieT tul;
-    tul.version.setTextValue(std::int16_t(textValue));
-    tul.version.setWordCount(questionWords.value_or(compiler.words()));
-    tul.version.setReferenceScore(reference);
-    if (book)
-        tul.header.title = QString(book->title).replace(QStringLiteral("\\r\\n"), QStringLiteral(" "));
-    tul.header.layout = layout;
-    tul.words = words;
     result.words = int(words.size());
-    result.tul = tul.encode();
+    result.tul = encodeSeriesTWords(read.header, words, compiler.words());
     result.que = que;
     return result;
 }

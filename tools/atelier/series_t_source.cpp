@@ -1,13 +1,13 @@
 #include "tools/atelier/series_t_source.h"
 
+#include "tools/atelier/series_t_header.h"
+
 #include "platform/codec.h"
 #include "records/series_t.h"
 
 #include <algorithm>
 
-#include <QHash>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace odra::atelier {
 
@@ -15,20 +15,6 @@ namespace {
 
 constexpr QChar kNoBreakSpace(0x00A0);
 const QByteArray kCrLf("\r\n");
-
-// "Mise_en-page" and "mise en page", "Vérification" and "verification".
-QString canonical(const QString &written)
-{
-    QString key;
-    for (const QChar c : written.normalized(QString::NormalizationForm_D)) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        key += c == QLatin1Char('_') || c == QLatin1Char('-') ? QChar(u' ') : c.toLower();
-    }
-    return key.simplified();
-}
-
-bool fitsWin1252(const QString &value) { return fromWin1252(toWin1252(value)) == value; }
 
 bool hasLetterOrDigit(const QString &token)
 {
@@ -47,27 +33,12 @@ bool opensAWord(const QString &token)
     return openers.contains(token);
 }
 
-int countWords(const QString &sentence)
-{
-    int count = 0;
-    for (const QString &token : sentence.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        count += hasLetterOrDigit(token) ? 1 : 0;
-    return count;
-}
-
 struct Token
 {
     QString text;
     int line = 0;
     bool bold = false;
     bool italic = false;
-};
-
-struct Section
-{
-    QString name; // canonical: "texte", "verification", "question 1"...
-    int line = 0;
-    QList<std::pair<int, QString>> lines; // (line number, text without the end of line)
 };
 
 class Compiler
@@ -78,7 +49,7 @@ public:
     void fail(int line, const QString &message) { m_diagnostics.append({m_file, line, message}); }
 
     // The text's words, paragraph after paragraph.
-    void compileText(const Section &section);
+    void compileText(const SourcePart &section);
     QList<Mot_T> words;
 
 private:
@@ -148,7 +119,7 @@ void Compiler::flushParagraph()
     m_indent = false;
 }
 
-void Compiler::compileText(const Section &section)
+void Compiler::compileText(const SourcePart &section)
 {
     for (const auto &[number, raw] : section.lines) {
         const QString line = raw.trimmed();
@@ -158,7 +129,7 @@ void Compiler::compileText(const Section &section)
         }
         if (line.startsWith(QLatin1Char('@'))) {
             flushParagraph();
-            const QString directive = canonical(line.mid(1).section(QLatin1Char(' '), 0, 0));
+            const QString directive = canonicalKey(line.mid(1).section(QLatin1Char(' '), 0, 0));
             const QString rest = line.mid(1).section(QLatin1Char(' '), 1).trimmed();
             if (directive == QLatin1String("titre")) {
                 if (rest.isEmpty()) {
@@ -215,40 +186,24 @@ void Compiler::compileText(const Section &section)
     flushParagraph();
 }
 
-std::optional<int> parseInteger(const QString &value, int low, int high)
-{
-    bool ok = false;
-    const int number = value.trimmed().toInt(&ok);
-    return ok && number >= low && number <= high ? std::optional<int>(number) : std::nullopt;
-}
-
-std::optional<double> parseNumber(const QString &value, double low, double high)
-{
-    bool ok = false;
-    const double number = QString(value.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && number >= low && number <= high ? std::optional<double>(number) : std::nullopt;
-}
-
-const QHash<QString, std::int16_t> kLayouts{
-    {QStringLiteral("justifie"), EnTete_T::Justified},
-    {QStringLiteral("centre"), EnTete_T::Centred},
-    {QStringLiteral("deux pages"), EnTete_T::TwoPages},
-    {QStringLiteral("libre"), EnTete_T::Ragged},
+// The youth parts: the text, the verification and the question blocks; any
+// other "@" line belongs to the text ("@titre", "@page") or, before the
+// first part, is a header mistake.
+const SeriesTFormat kYouthFormat{
+    .library = 1,
+    .referenceLow = 1,
+    .referenceHigh = 96,
+    .wholeReference = false,
+    .badReference =
+        QStringLiteral("le score de référence doit être un nombre de 1 à 96 (le plus haut score des questions)"),
+    .atLine = [](const QString &name, const QList<SourcePart> &) {
+        return name == QLatin1String("texte") || name == QLatin1String("verification") ||
+                       name.startsWith(QLatin1String("question"))
+                   ? AtLine::OpensPart
+                   : AtLine::InPart;
+    },
+    .unknownPart = {},
 };
-
-namespace key {
-const QString library = QStringLiteral("bibliotheque");
-const QString series = QStringLiteral("serie");
-const QString text = QStringLiteral("texte");
-const QString layout = QStringLiteral("mise en page");
-const QString value = QStringLiteral("valeur");
-const QString reference = QStringLiteral("score de reference");
-const QString questionWords = QStringLiteral("mots des questions");
-} // namespace key
-
-const QStringList kKeys{key::library, key::series, key::text, key::layout, key::value, key::reference,
-                        key::questionWords};
-const QStringList kRequired{key::library, key::series, key::text, key::layout, key::value, key::reference};
 
 } // namespace
 
@@ -259,147 +214,16 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
     Compiler compiler(file, diagnostics);
     auto fail = [&](int line, const QString &message) { compiler.fail(line, message); };
 
-    QByteArray bytes = source;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    const QList<QByteArray> raw = bytes.split('\n');
-
-    QHash<QString, std::pair<int, QString>> values;
-    QList<Section> sections;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const int number = int(i + 1);
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString line = decoder.decode(raw.at(i));
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (decoder.hasError() || line.contains(QChar::ReplacementCharacter)) {
-            fail(number, QStringLiteral("cette ligne n'est pas écrite en UTF-8 ; enregistrez le fichier en UTF-8 "
-                                        "depuis votre éditeur"));
-            continue;
-        }
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('#')))
-            continue;
-        if (!fitsWin1252(line)) {
-            QString odd;
-            for (const QChar c : line) {
-                if (!fitsWin1252(QString(c)) && !c.isSurrogate())
-                    odd = c;
-            }
-            fail(number, QStringLiteral("cette ligne contient un caractère%1 que le programme ne sait pas afficher "
-                                        "(hors de l'alphabet occidental Windows-1252)")
-                             .arg(odd.isEmpty() ? QString() : QStringLiteral(" « %1 »").arg(odd)));
-            continue;
-        }
-        const QString name = canonical(trimmed.mid(1));
-        const bool opensSection = trimmed.startsWith(QLatin1Char('@')) &&
-                                  (name == QLatin1String("texte") || name == QLatin1String("verification") ||
-                                   name.startsWith(QLatin1String("question")));
-        if (opensSection) {
-            for (const Section &known : std::as_const(sections)) {
-                if (known.name == name)
-                    fail(number, QStringLiteral("la partie « %1 » est déjà ouverte ligne %2").arg(trimmed).arg(known.line));
-            }
-            sections.append({name, number, {}});
-            continue;
-        }
-        if (!sections.isEmpty()) {
-            sections.last().lines.append({number, line});
-            continue;
-        }
-        if (trimmed.isEmpty())
-            continue;
-        const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
-        if (colon < 0) {
-            fail(number, QStringLiteral("ligne sans « : » ; l'en-tête s'écrit « clé : valeur » "
-                                        "(par exemple « mise en page : justifié »)"));
-            continue;
-        }
-        const QString k = canonical(trimmed.left(colon));
-        const QString value = trimmed.mid(colon + 1).trimmed();
-        if (!kKeys.contains(k))
-            fail(number, QStringLiteral("clé « %1 » inconnue ; les clés sont : bibliothèque, série, texte, mise en page, "
-                                        "valeur, score de référence, mots des questions")
-                             .arg(trimmed.left(colon).trimmed()));
-        else if (values.contains(k))
-            fail(number, QStringLiteral("la clé « %1 » est déjà donnée ligne %2").arg(trimmed.left(colon).trimmed())
-                             .arg(values.value(k).first));
-        else if (value.isEmpty())
-            fail(number, QStringLiteral("la clé « %1 » n'a pas de valeur").arg(trimmed.left(colon).trimmed()));
-        else
-            values.insert(k, {number, value});
-    }
-    const int lastLine = int(raw.size());
-
+    const SeriesTSource read = readSeriesTSource(file, source, books, kYouthFormat, diagnostics);
+    const QList<SourcePart> &sections = read.parts;
+    const int lastLine = read.lastLine;
     SeriesTText result;
     result.file = file;
-    for (const QString &k : kRequired) {
-        if (!values.contains(k) && !sections.isEmpty())
-            fail(sections.first().line, QStringLiteral("la clé « %1 » manque dans l'en-tête").arg(k));
-        else if (!values.contains(k))
-            fail(lastLine, QStringLiteral("la clé « %1 » manque dans l'en-tête").arg(k));
-    }
+    result.text = read.header.text;
+    result.textLine = read.header.textLine;
 
-    if (values.contains(key::library) && canonical(values.value(key::library).second) != QLatin1String("jeunesse"))
-        fail(values.value(key::library).first,
-             QStringLiteral("ce format de texte est celui de la bibliothèque « jeunesse »"));
-    if (values.contains(key::series)) {
-        const QString series = canonical(values.value(key::series).second);
-        if (series != QLatin1String("t") && series != QLatin1String("serie t"))
-            fail(values.value(key::series).first, QStringLiteral("la série d'un fichier « .texte » est « T »"));
-    }
-    if (values.contains(key::text)) {
-        result.textLine = values.value(key::text).first;
-        if (const std::optional<int> n = parseInteger(values.value(key::text).second, 0, 9999))
-            result.text = *n;
-        else
-            fail(result.textLine, QStringLiteral("le numéro du texte doit être un nombre de 0 à 9999"));
-    }
-    std::int16_t layout = EnTete_T::Ragged;
-    if (values.contains(key::layout)) {
-        const QString kind = canonical(values.value(key::layout).second);
-        if (kLayouts.contains(kind))
-            layout = kLayouts.value(kind);
-        else
-            fail(values.value(key::layout).first,
-                 QStringLiteral("mise en page inconnue ; écrivez « justifié », « centré », « deux pages » ou « libre »"));
-    }
-    int textValue = 0;
-    if (values.contains(key::value)) {
-        if (const std::optional<int> n = parseInteger(values.value(key::value).second, 0, 32767))
-            textValue = *n;
-        else
-            fail(values.value(key::value).first, QStringLiteral("la valeur du texte doit être un nombre de 0 à 32767"));
-    }
-    double reference = 0;
-    if (values.contains(key::reference)) {
-        if (const std::optional<double> n = parseNumber(values.value(key::reference).second, 1, 96))
-            reference = *n;
-        else
-            fail(values.value(key::reference).first,
-                 QStringLiteral("le score de référence doit être un nombre de 1 à 96 (le plus haut score des questions)"));
-    }
-    std::optional<int> questionWords;
-    if (values.contains(key::questionWords)) {
-        questionWords = parseInteger(values.value(key::questionWords).second, 1, 100000);
-        if (!questionWords)
-            fail(values.value(key::questionWords).first,
-                 QStringLiteral("le nombre de mots des questions doit être un nombre entier positif"));
-    }
-
-    // The book this text comes from.
-    if (result.text >= 0) {
-        const bool declared = std::any_of(books.begin(), books.end(), [&](const Book &book) {
-            return book.library == 1 && book.series == 'T' && book.text == result.text;
-        });
-        if (!declared)
-            fail(result.textLine, QStringLiteral("aucun livre ne déclare ce texte ; ajoutez "
-                                                 "data/livres/jeunesse/serie_t/t%1.livre")
-                                      .arg(result.text));
-    }
-
-    auto sectionNamed = [&](const QString &name) -> const Section * {
-        for (const Section &section : std::as_const(sections)) {
+    auto sectionNamed = [&](const QString &name) -> const SourcePart * {
+        for (const SourcePart &section : std::as_const(sections)) {
             if (section.name == name)
                 return &section;
         }
@@ -408,14 +232,14 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
                                                                           : name));
         return nullptr;
     };
-    for (const Section &section : std::as_const(sections)) {
+    for (const SourcePart &section : std::as_const(sections)) {
         static const QRegularExpression known(QStringLiteral("^(texte|verification|question [1-6])$"));
         if (!known.match(section.name).hasMatch())
             fail(section.line, QStringLiteral("partie inconnue ; les parties sont « @texte », « @vérification » et "
                                               "« @question 1 » à « @question 6 »"));
     }
 
-    if (const Section *text = sectionNamed(QStringLiteral("texte"))) {
+    if (const SourcePart *text = sectionNamed(QStringLiteral("texte"))) {
         compiler.compileText(*text);
         if (compiler.words.isEmpty())
             fail(text->line, QStringLiteral("le texte est vide"));
@@ -423,7 +247,7 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
 
     QByteArray que;
     int questionWordCount = 0;
-    if (const Section *verification = sectionNamed(QStringLiteral("verification"))) {
+    if (const SourcePart *verification = sectionNamed(QStringLiteral("verification"))) {
         int statements = 0;
         for (const auto &[number, raw] : verification->lines) {
             const QString line = raw.trimmed();
@@ -452,34 +276,10 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
     }
 
     for (int q = 0; q < 6; ++q) {
-        const Section *block = sectionNamed(QStringLiteral("question %1").arg(q + 1));
+        const SourcePart *block = sectionNamed(QStringLiteral("question %1").arg(q + 1));
         if (!block)
             continue;
-        QList<QStringList> items;
-        for (const auto &[number, raw] : block->lines) {
-            const QString line = raw.trimmed();
-            if (line.isEmpty())
-                continue;
-            const bool starts = line.startsWith(QLatin1Char('-'));
-            const QString text = starts ? line.mid(1).trimmed() : line;
-            if (!starts && items.isEmpty()) {
-                fail(number, QStringLiteral("chaque phrase commence par « - » en début de ligne"));
-                continue;
-            }
-            if (text.isEmpty()) {
-                fail(number, QStringLiteral("la phrase est vide"));
-                continue;
-            }
-            if (text.endsWith(QLatin1Char('/'))) {
-                fail(number, QStringLiteral("une ligne de phrase ne peut pas finir par « / » (le programme y "
-                                            "verrait la fin de la phrase)"));
-                continue;
-            }
-            if (starts)
-                items.append(QStringList{text});
-            else
-                items.last().append(text);
-        }
+        const QList<SourceItem> items = readItems(file, block->lines, false, diagnostics);
         const int expected = kQuestionSentences[q];
         const int labels = kQuestionLabels[q];
         if (items.size() != expected)
@@ -490,7 +290,8 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
                                   .arg(labels)
                                   .arg(expected - labels)
                                   .arg(items.size()));
-        for (const QStringList &item : std::as_const(items)) {
+        for (const SourceItem &sentence : items) {
+            const QStringList &item = sentence.lines;
             for (qsizetype i = 0; i < item.size(); ++i) {
                 questionWordCount += countWords(item.at(i));
                 que += toWin1252(item.at(i)) + (i + 1 == item.size() ? QByteArray("/") : QByteArray()) + kCrLf;
@@ -502,18 +303,8 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
     if (diagnostics.size() > errorsBefore)
         return std::nullopt;
 
-    TexteSerieT tul;
-    tul.version.setTextValue(std::int16_t(textValue));
-    tul.version.setWordCount(questionWords.value_or(questionWordCount));
-    tul.version.setReferenceScore(reference);
-    for (const Book &book : books) {
-        if (book.library == 1 && book.series == 'T' && book.text == result.text)
-            tul.header.title = QString(book.title).replace(QStringLiteral("\\r\\n"), QStringLiteral(" "));
-    }
-    tul.header.layout = layout;
-    tul.words = compiler.words;
-    result.words = int(tul.words.size());
-    result.tul = tul.encode();
+    result.words = int(compiler.words.size());
+    result.tul = encodeSeriesTWords(read.header, compiler.words, questionWordCount);
     result.que = que;
     return result;
 }
@@ -522,10 +313,8 @@ QList<Mot_T> compileTextPart(const QString &file, const QList<std::pair<int, QSt
                              Diagnostics &diagnostics)
 {
     Compiler compiler(file, diagnostics);
-    compiler.compileText(Section{QStringLiteral("texte"), 0, lines});
+    compiler.compileText(SourcePart{QStringLiteral("texte"), 0, lines});
     return compiler.words;
 }
-
-QString canonicalKey(const QString &written) { return canonical(written); }
 
 } // namespace odra::atelier

@@ -42,7 +42,5 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
 // follow "@texte". Errors are reported under `file`.
 QList<Mot_T> compileTextPart(const QString &file, const QList<std::pair<int, QString>> &lines,
                              Diagnostics &diagnostics);
-// A key or part name as compared: without accents, case, "_" or "-".
-QString canonicalKey(const QString &written);
 
 } // namespace odra::atelier

@@ -1,7 +1,7 @@
 #include "outside/conseil/advice_words.h"
+#include "platform/testing/form_of_address.h"
 #include "platform/texts.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -11,23 +11,7 @@ inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.
 namespace odra::conseil {
 namespace {
 
-// Words that give away the other form of address.
-const QRegularExpression kFamiliarWords(QStringLiteral("\\b(tu|te|toi|ton|ta|tes)\\b|\\bt'"),
-                                        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-const QRegularExpression kFormalWords(QStringLiteral("\\b(vous|votre|vos|vôtre)\\b"),
-                                      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-// A placeholder or template mark left in a text meant for the learner.
-const QRegularExpression kMarker(QStringLiteral("%|\\{|\\}|<|>|\\bTODO\\b"));
-
-void expectAddressedAs(const QString &text, bool formal)
-{
-    SCOPED_TRACE(text.toStdString());
-    EXPECT_FALSE(text.contains(kMarker));
-    if (formal)
-        EXPECT_FALSE(text.contains(kFamiliarWords));
-    else
-        EXPECT_FALSE(text.contains(kFormalWords));
-}
+using testing::expectAddressedAs;
 
 TEST(AdviceWords, EveryPieceExistsInBothFormsWithoutMarkers)
 {

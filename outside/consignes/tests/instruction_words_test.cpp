@@ -1,6 +1,6 @@
 #include "outside/consignes/instruction_words.h"
+#include "platform/testing/form_of_address.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -8,12 +8,6 @@
 namespace odra::consignes {
 namespace {
 
-// Words that give away the other form of address.
-const QRegularExpression kFamiliarWords(QStringLiteral("\\b(tu|te|toi|ton|ta|tes)\\b|\\bt'"),
-                                        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-const QRegularExpression kFormalWords(QStringLiteral("\\b(vous|votre|vos|vôtre)\\b"),
-                                      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-const QRegularExpression kMarker(QStringLiteral("%|\\{|\\}|<|>|\\bTODO\\b"));
 
 QStringList allTexts(const InstructionWords &w)
 {
@@ -37,10 +31,8 @@ TEST(InstructionWords, EverySeriesInBothFormsAndBothModes)
                 EXPECT_GT(w.steps.size(), history ? 80 : 250);
                 EXPECT_FALSE(w.atTheEnd.isEmpty());
                 EXPECT_EQ(w.lead.isEmpty(), !history);
-                for (const QString &text : allTexts(w)) {
-                    EXPECT_FALSE(text.contains(kMarker)) << text.toStdString();
-                    EXPECT_FALSE(text.contains(formal ? kFamiliarWords : kFormalWords)) << text.toStdString();
-                }
+                for (const QString &text : allTexts(w))
+                    testing::expectAddressedAs(text, formal);
                 steps.insert(w.steps);
             }
         }
@@ -80,7 +72,7 @@ TEST(InstructionWords, SeriesTFollowsTheLibraryAndOddIndexesStayPlain)
         const InstructionWords w = instructionWords(series, false, false, 1);
         EXPECT_EQ(w.title, QStringLiteral("Exercice"));
         EXPECT_FALSE(w.steps.isEmpty());
-        EXPECT_FALSE(w.steps.contains(kFormalWords));
+        EXPECT_FALSE(w.steps.contains(testing::formalWords()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "series/t/question_window/fond_serie_t.h"
 
+#include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/window_placement.h"
 
 #include <QCloseEvent>
@@ -10,16 +11,6 @@
 #include <QTimer>
 
 namespace odra {
-
-void paintExerciseFrame(QPainter &painter, const QRect &area)
-{
-    painter.fillRect(area, Qt::white);
-    const int b = kFrameBand;
-    painter.fillRect(QRect(area.left(), area.top(), area.width(), b), colours::lightBlue);
-    painter.fillRect(QRect(area.right() - b + 1, area.top() + b, b, area.height() - 2 * b), colours::lightGreen);
-    painter.fillRect(QRect(area.left(), area.bottom() - b + 1, area.width(), b), colours::lightRed);
-    painter.fillRect(QRect(area.left(), area.top() + b, b, area.height() - 2 * b), colours::lightYellow);
-}
 
 Fond_Serie_T::Fond_Serie_T(QWidget *parent, Phase phase) : QDialog(parent), m_phase(std::move(phase))
 {

@@ -10,15 +10,7 @@
 
 #include <functional>
 
-class QPainter;
-
 namespace odra {
-
-inline constexpr int kFrameBand = 14;
-
-// The exercise frame: white, light blue on top, light green on the right,
-// light red below and light yellow on the left, each band 14 pixels wide.
-void paintExerciseFrame(QPainter &painter, const QRect &area);
 
 class Fond_Serie_T : public QDialog
 {

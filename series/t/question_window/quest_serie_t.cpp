@@ -78,26 +78,52 @@ private:
     QPoint m_pressedAt;
 };
 
-namespace {
-
-// Drop highlighting shared by the tray and the sentences.
-void setHighlighted(QFrame *frame, bool on)
-{
-    frame->setStyleSheet(on ? QStringLiteral("QFrame#%1 { background: #e0f0ff; }").arg(frame->objectName())
-                            : QString());
-}
-
-} // namespace
-
-// Where the labels wait before they are placed; dropping one here takes it off its sentence.
-class LabelTray final : public QFrame
+// A place a label can be dropped on: a sentence, or the tray (-1). It lights
+// up while a label is held over it.
+class LabelDropTarget : public QFrame
 {
 public:
-    explicit LabelTray(Quest_Serie_T *dialog) : m_dialog(dialog)
+    LabelDropTarget(Quest_Serie_T *dialog, int sentence) : m_sentence(sentence), m_dialog(dialog)
+    {
+        setAcceptDrops(true);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        if (Quest_Serie_T::labelOf(event->mimeData()) < 0)
+            return;
+        event->acceptProposedAction();
+        setHighlighted(true);
+    }
+    void dragLeaveEvent(QDragLeaveEvent *) override { setHighlighted(false); }
+    void dropEvent(QDropEvent *event) override
+    {
+        setHighlighted(false);
+        const int label = Quest_Serie_T::labelOf(event->mimeData());
+        if (label >= 0 && m_dialog->placeLabel(label, m_sentence))
+            event->acceptProposedAction();
+    }
+
+    const int m_sentence;
+
+private:
+    void setHighlighted(bool on)
+    {
+        setStyleSheet(on ? QStringLiteral("QFrame#%1 { background: #e0f0ff; }").arg(objectName()) : QString());
+    }
+
+    Quest_Serie_T *m_dialog;
+};
+
+// Where the labels wait before they are placed; dropping one here takes it off its sentence.
+class LabelTray final : public LabelDropTarget
+{
+public:
+    explicit LabelTray(Quest_Serie_T *dialog) : LabelDropTarget(dialog, -1)
     {
         setObjectName(QStringLiteral("tray"));
         setFrameShape(QFrame::StyledPanel);
-        setAcceptDrops(true);
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(10, 6, 10, 6);
         auto *caption = new QLabel(texts::kLabelsTray.toString());
@@ -110,37 +136,16 @@ public:
     }
 
     QHBoxLayout *chips = nullptr;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override
-    {
-        if (Quest_Serie_T::labelOf(event->mimeData()) < 0)
-            return;
-        event->acceptProposedAction();
-        setHighlighted(this, true);
-    }
-    void dragLeaveEvent(QDragLeaveEvent *) override { setHighlighted(this, false); }
-    void dropEvent(QDropEvent *event) override
-    {
-        setHighlighted(this, false);
-        const int label = Quest_Serie_T::labelOf(event->mimeData());
-        if (label >= 0 && m_dialog->placeLabel(label, -1))
-            event->acceptProposedAction();
-    }
-
-private:
-    Quest_Serie_T *m_dialog;
 };
 
 // One sentence on screen: the place for its label, then its words.
-class SentenceRow final : public QFrame
+class SentenceRow final : public LabelDropTarget
 {
 public:
     SentenceRow(Quest_Serie_T *dialog, int position, int sentence, const QString &text, int points, int slotWidth)
-        : m_dialog(dialog), m_sentence(sentence)
+        : LabelDropTarget(dialog, sentence)
     {
         setObjectName(QStringLiteral("row%1").arg(position));
-        setAcceptDrops(true);
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(4, 3, 4, 3);
         layout->setSpacing(10);
@@ -180,27 +185,6 @@ public:
     QFrame *place = nullptr;
     QHBoxLayout *slot = nullptr;
     QLabel *edit = nullptr;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *event) override
-    {
-        if (Quest_Serie_T::labelOf(event->mimeData()) < 0)
-            return;
-        event->acceptProposedAction();
-        setHighlighted(this, true);
-    }
-    void dragLeaveEvent(QDragLeaveEvent *) override { setHighlighted(this, false); }
-    void dropEvent(QDropEvent *event) override
-    {
-        setHighlighted(this, false);
-        const int label = Quest_Serie_T::labelOf(event->mimeData());
-        if (label >= 0 && m_dialog->placeLabel(label, m_sentence))
-            event->acceptProposedAction();
-    }
-
-private:
-    Quest_Serie_T *m_dialog;
-    int m_sentence;
 };
 
 Quest_Serie_T::Quest_Serie_T(QuestionSetup setup, QList<int> positions, QWidget *parent)

@@ -4,6 +4,7 @@
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
+#include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/window_placement.h"
 #include "results_store/resultat.h"
 #include "series/t/reading_window/text_pages.h"
@@ -30,7 +31,6 @@ namespace odra {
 
 namespace {
 
-constexpr int kBand = 14;         // the coloured frame of every exercise
 constexpr int kSheetStep = 5;     // each sheet of the stack lies this far below and right
 constexpr int kSheetsBelow = 4;
 constexpr int kCoverSeries = 7;
@@ -196,7 +196,7 @@ Dial_Serie_T::Dial_Serie_T(QWidget *parent, int library, int learner, bool offic
     const bool twoPages = m_content.header.layout == EnTete_T::TwoPages;
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(kBand + 10, kBand + 10, kBand + 10, kBand + 10);
+    column->setContentsMargins(kFrameBand + 10, kFrameBand + 10, kFrameBand + 10, kFrameBand + 10);
     column->setSpacing(12);
     m_stack = new PageStackT(this, twoPages);
     m_words = m_stack->words();
@@ -424,12 +424,7 @@ void Dial_Serie_T::closeEvent(QCloseEvent *event) { event->ignore(); }
 void Dial_Serie_T::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect area = rect();
-    painter.fillRect(QRect(area.left(), area.top(), area.width(), kBand), colours::lightBlue);
-    painter.fillRect(QRect(area.right() - kBand + 1, area.top() + kBand, kBand, area.height() - kBand),
-                     colours::lightGreen);
-    painter.fillRect(QRect(area.left(), area.bottom() - kBand + 1, area.width() - kBand, kBand), colours::lightRed);
-    painter.fillRect(QRect(area.left(), area.top() + kBand, kBand, area.height() - 2 * kBand), colours::lightYellow);
+    paintExerciseFrame(painter, rect());
 }
 
 void Dial_Serie_T::confinePointer()

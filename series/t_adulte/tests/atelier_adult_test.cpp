@@ -110,6 +110,9 @@ TEST(AdultAtelier, MistakesAreToldInFrenchWithTheirLine)
         {"Chaque samedi, la place", "Le samedi, la place", "première phrase de son livre", 8},
         {"mois prochain.\n", "mois prochain./\n", "ne peut pas finir par « / »", 34},
         {"score de référence : 60", "score de référence : 120", "de 1 à 100", 6},
+        {"score de référence : 60", "score de référence : 60,5", "nombre entier", 6},
+        {"mois prochain.\n", "mois → prochain.\n", "« → »", 34},
+        {"@suite\n", "@la suite\n", "partie inconnue", 33},
     };
     for (const Case &c : cases) {
         QByteArray source(testing::kAdultSource);

@@ -3,10 +3,10 @@
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
+#include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/window_placement.h"
 #include "series/t/question_window/corrections.h"
-#include "series/t/question_window/fond_serie_t.h"
 #include "series/t/question_window/message_t.h"
 
 #include <QButtonGroup>
@@ -156,9 +156,7 @@ AdultActivityDialog::AdultActivityDialog(int dialogNumber, const QString &title,
     auto *heading = new QLabel(texts::text(texts::kAdultInstructionHeading), this);
     heading->setObjectName(QString::number(texts::kAdultInstructionHeading));
     heading->setFont(sansFont(11, true));
-    QPalette red = heading->palette();
-    red.setColor(QPalette::WindowText, QColor(180, 0, 0));
-    heading->setPalette(red);
+    setTextColour(heading, QColor(180, 0, 0));
     auto *line = wrappedLabel(instruction, this, sansFont(11));
     line->setObjectName(QString::number(texts::kAdultInstruction));
     line->setMinimumWidth(520);
@@ -597,9 +595,7 @@ void LayoutViewsDialog::refresh()
 {
     for (int v = 0; v < kViews; ++v) {
         QLabel *picture = m_views[std::size_t(v)];
-        QPalette palette = picture->palette();
-        palette.setColor(QPalette::WindowText, v == m_selected ? QColor(200, 0, 0) : QColor(160, 160, 160));
-        picture->setPalette(palette);
+        setTextColour(picture, v == m_selected ? QColor(200, 0, 0) : QColor(160, 160, 160));
         picture->setLineWidth(v == m_selected ? 3 : 1);
         if (firstMode())
             m_viewNames[std::size_t(v)]->setText(m_names[std::size_t(v)] ? plainCaption(*m_names[std::size_t(v)])

@@ -525,10 +525,11 @@ TEST_F(QuestionDialogTest, TheBackdropRunsItsPhaseOnceSilentAndIgnoresClosing)
 
 TEST_F(QuestionDialogTest, TheBackdropIsFramedByItsFourBands)
 {
+    Fond_Serie_T backdrop(nullptr, [](Fond_Serie_T &) { return 1; });
+    backdrop.resize(200, 120);
     QImage image(200, 120, QImage::Format_RGB32);
-    QPainter painter(&image);
-    paintExerciseFrame(painter, image.rect());
-    painter.end();
+    image.fill(Qt::black);
+    backdrop.render(&image); // drawn without being shown, so the phase never runs
     EXPECT_EQ(QColor(image.pixel(100, 0)), colours::lightBlue);
     EXPECT_EQ(QColor(image.pixel(100, 13)), colours::lightBlue);
     EXPECT_EQ(QColor(image.pixel(199, 60)), colours::lightGreen);
