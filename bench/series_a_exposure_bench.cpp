@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTextStream>
 #include <QTimer>
 
@@ -131,6 +132,13 @@ int main(int argc, char **argv)
                .arg(percentile(absolute, 50), 0, 'f', 3)
                .arg(percentile(absolute, 99), 0, 'f', 3)
                .arg(*std::max_element(absolute.begin(), absolute.end()), 0, 'f', 3);
+    QStringList late;
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        if (errors[i] > 5)
+            late << QStringLiteral("n° %1 (+%2 ms)").arg(i + 1).arg(errors[i], 0, 'f', 1);
+    out << QStringLiteral("  expositions trop longues de plus de 5 ms : %1%2\n")
+               .arg(late.size())
+               .arg(late.isEmpty() ? QString() : QStringLiteral(" — ") + late.join(QStringLiteral(", ")));
     out << QStringLiteral("  réveil du programme (tous les changements d'écran) : retard médian %1 ms, "
                           "99e centile %2 ms\n")
                .arg(percentile(scheduler.lateMs, 50), 0, 'f', 3)
