@@ -97,7 +97,5 @@ int main(int argc, char **argv)
         if (r->inUse)
             printLearner(out, *r);
     }
-    out << "\nLa fenêtre principale du programme arrive avec le programme principal ;"
-           " ce rapport montre ce qui existe déjà.\n";
     return 0;
 }
