@@ -21,8 +21,8 @@ inline constexpr QStringView kAdultMessages[4][2] = {
      u"\r\nVous devez cliquer AU MAXIMUM sur TROIS mots-clés..."},
 };
 
-// Phrases chosen by the form of address inside the activities.
-inline constexpr QStringView kYouCome[2] = {u"tu viens", u"vous venez"};
+// Phrases chosen by the form of address inside the activities (with
+// kYouCome of the youth question phase).
 inline constexpr QStringView kSeemsToYou[2] = {u"te semble", u"vous semble"};
 inline constexpr QStringView kYouAreGoing[2] = {u"tu vas", u"vous allez"};
 inline constexpr QStringView kYouKnow[2] = {u"tu sais", u"vous savez"};
@@ -95,5 +95,23 @@ inline constexpr QStringView kAdultLabels[4] = {u"Idée principale", u"Fait pré
 // kQuestionFileMissing text and the file, what is wrong in it.
 inline constexpr QStringView kAdultQuestionFileBroken =
     u"Le fichier des questions de ce texte est mal écrit :\r\n%1\r\n%2";
+
+// What is wrong in a block of the question file.
+// A list too short: %1 the list (one of the names below), %2 items expected, %3 found.
+inline constexpr QStringView kAdultShortList = u"%1 : %2 attendu(e)s, %3 trouvé(e)s.";
+inline constexpr QStringView kAdultListKeyWords = u"Mots-clés";
+inline constexpr QStringView kAdultListContinuation = u"Suite du texte, phrases";
+inline constexpr QStringView kAdultListLabelled = u"Phrases à classer";
+inline constexpr QStringView kAdultListSummaries = u"Résumés et réactions";
+inline constexpr QStringView kAdultListLayoutPanels = u"Mise en page, tableaux";
+inline constexpr QStringView kAdultTooManyKeyWords = u"Mots-clés : plus de sept mots sont marqués comme mots-clés.";
+inline constexpr QStringView kAdultTooFewKeyWords = u"Mots-clés : moins de sept mots sont marqués comme mots-clés.";
+// %1: how many summaries are marked.
+inline constexpr QStringView kAdultOneRightSummary =
+    u"Résumés : un seul des trois résumés doit être marqué juste (%1 le sont).";
+inline constexpr QStringView kAdultLayoutHead =
+    u"Mise en page : la première ligne doit donner le genre (presse, revue ou livre) "
+    u"et le tableau de chacune des quatre vues.";
+inline constexpr QStringView kAdultLayoutPanels = u"Mise en page : chaque vue doit avoir son propre tableau, de 1 à 5.";
 
 } // namespace odra::texts

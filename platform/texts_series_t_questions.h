@@ -50,6 +50,11 @@ inline constexpr QStringView kNotSaid = u"Le texte ne le dit pas";
 
 // Question dialogs. In the instruction "%" becomes "s" (tu) or "tes" (vous).
 inline constexpr QStringView kDragInstruction = u"Fai% glisser chacune des étiquettes\nsur la phrase qui convient.";
+// Pieces put into the texts above by the form of address, familiar then formal.
+inline constexpr QStringView kDragVerbEnding[2] = {u"s", u"tes"};     // "%" of kDragInstruction
+inline constexpr QStringView kHelpHeadingYou[2] = {u"t'", u"vous "};  // "%" of QuestionId::HelpHeading
+inline constexpr QStringView kKindQuestionYou[2] = {u"toi", u"vous"}; // "%" of QuestionId::KindQuestion
+inline constexpr QStringView kYouCome[2] = {u"tu viens", u"vous venez"}; // "&" of QuestionId::KindQuestion
 inline constexpr QStringView kQuestionTitle = u"Question %1"; // %1: 1 to 6
 inline constexpr QStringView kLabelsTray = u"Étiquettes :";
 inline constexpr QStringView kTwoTrueHeading = u"Deux de ces phrases disent vrai :";
@@ -75,5 +80,15 @@ inline constexpr QStringView kTextFileMissing =
 inline constexpr QStringView kQuestionsStopped = u"\r\nLes questions ne peuvent pas continuer.";
 inline constexpr QStringView kFreeChoiceNotSaved =
     u"Le résultat de l'exercice au choix n'a pas pu être enregistré dans le fichier :\r\n";
+
+// What is wrong in a question file. %1: a statement or question number.
+inline constexpr QStringView kQuestionFileEndsInVerification =
+    u"Le fichier des questions s'arrête avant la fin de la vérification.";
+inline constexpr QStringView kQuestionFileBadVerification =
+    u"La vérification du fichier des questions est mal écrite (affirmation %1 sans réponse V, F ou N).";
+inline constexpr QStringView kQuestionUnknown = u"Question %1 inconnue.";
+// %2: the sentences the question must have, %3: those it has.
+inline constexpr QStringView kQuestionSentenceCount =
+    u"La question %1 du fichier des questions devrait avoir %2 phrases ; elle en a %3.";
 
 } // namespace odra::texts

@@ -6,15 +6,17 @@
 
 namespace odra {
 
-namespace {
-
-// Truncation towards zero that cannot overflow the stored int32 field.
 std::int32_t truncated(double value)
 {
+    // NaN passes through std::clamp and its conversion to int is undefined.
+    if (std::isnan(value))
+        return 0;
     constexpr double kLow = std::numeric_limits<std::int32_t>::min();
     constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
     return std::int32_t(std::clamp(std::trunc(value), kLow, kHigh));
 }
+
+namespace {
 
 double verificationWeight(int verification)
 {

@@ -28,4 +28,8 @@ struct SeriesTScores
 SeriesTScores scoreSeriesT(long readingSpeed, long questionValue, int score, int verification,
                            double reference);
 
+// Truncation towards zero, clamped to the range of the stored int32 fields;
+// NaN gives 0.
+std::int32_t truncated(double value);
+
 } // namespace odra

@@ -56,9 +56,10 @@ TTulo_Client::~TTulo_Client()
 {
     if (env().mainProgram() == this)
         env().setMainProgram(nullptr);
-    // A run ending in the middle of a series must not leave the learner
-    // marked busy.
-    if (m_period.learner >= 0)
+    // A run ending in the middle of a training must not leave the learner
+    // marked busy; a replay or a free choice never set the flag, and clearing
+    // it then could free a training running on another workstation.
+    if (m_period.learner >= 0 && m_period.busy)
         Resultat().Rentre_Travail(m_period.learner, false);
 }
 
@@ -140,10 +141,11 @@ int TTulo_Client::addressForm(int learner)
 
 bool TTulo_Client::CanClose() const { return QApplication::activeModalWidget() == nullptr; }
 
-void TTulo_Client::setCurrentLearner(int learner, int library)
+void TTulo_Client::setCurrentLearner(int learner, int library, bool busy)
 {
     m_period.learner = learner;
     m_period.library = library;
+    m_period.busy = busy;
 }
 
 void TTulo_Client::setTrainingPeriod(int seriesDone, int nextSeries)

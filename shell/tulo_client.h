@@ -53,7 +53,8 @@ public:
     // The learner working now (-1: nobody) and his or her library.
     int currentLearner() const { return m_period.learner; }
     int currentLibrary() const { return m_period.library; }
-    void setCurrentLearner(int learner, int library);
+    // busy: this program set the learner's busy flag (a training).
+    void setCurrentLearner(int learner, int library, bool busy = false);
     // The current training period: series done, next-series code.
     int seriesDone() const { return m_period.seriesDone; }
     int periodNextSeries() const { return m_period.nextSeries; }

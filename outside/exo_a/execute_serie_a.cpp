@@ -1,6 +1,7 @@
 #include "outside/exo_a/exo_a.h"
 
 #include "outside/exo_a/run_series_a.h"
+#include "platform/widgets/window_placement.h"
 
 #include <QDateTime>
 
@@ -11,7 +12,7 @@ int Execute_Serie_A(int library, int learner, bool training, bool history)
     exo_a::PreciseScheduler scheduler;
     // A new draw of words every time.
     QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
-    return exo_a::runSeriesA({library, learner, training, history}, scheduler, random, exo_a::mainFrame());
+    return exo_a::runSeriesA({library, learner, training, history}, scheduler, random, mainFrameWindow());
 }
 
 } // namespace odra

@@ -37,23 +37,14 @@ int runSeriesA(const Request &request, Scheduler &scheduler, QRandomGenerator &r
 
     // A replay compares with the first answers and keeps nothing.
     if (!request.history) {
-        if (request.training)
-            saveTraining(*exercise, request.learner);
-        else
+        // A training whose result the store did not take is not done: the
+        // learner's cycle must not move past it.
+        if (request.training && !saveTraining(*exercise, request.learner))
+            return kAbandoned;
+        if (!request.training)
             saveFreeChoice(*exercise, request.learner);
     }
     return 1;
-}
-
-QWidget *mainFrame()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("mainFrame"))
-            return window;
-    }
-    return nullptr;
 }
 
 } // namespace odra::exo_a

@@ -23,7 +23,4 @@ struct Request
 int runSeriesA(const Request &request, Scheduler &scheduler, QRandomGenerator &random, QWidget *parent,
                Timings timings = {});
 
-// The window Series A opens over: the program's main frame when it is active.
-QWidget *mainFrame();
-
 } // namespace odra::exo_a

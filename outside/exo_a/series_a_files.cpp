@@ -82,9 +82,10 @@ bool saveTraining(const Exercise &exercise, int learner)
         Resultat store;
         stored = store.Set_Serie_A(learner, exercise.result());
     }
-    const bool written = writeWhole(paths::history('A', learner, paths::HistoryKind::Training),
-                                    exercise.history().encode());
-    return stored && written;
+    // A history that could not be written only loses the replay (the user is
+    // told); the exercise counts as long as its result is in the store.
+    writeWhole(paths::history('A', learner, paths::HistoryKind::Training), exercise.history().encode());
+    return stored;
 }
 
 bool saveFreeChoice(const Exercise &exercise, int learner)

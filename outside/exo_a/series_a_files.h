@@ -22,6 +22,7 @@ std::optional<Resultat_A> latestResult(int learner);
 std::optional<Historique_A> loadHistory(int learner);
 
 // Training: the result appended to the store and the history replaced.
+// False when the store did not take the result (it has told the user).
 bool saveTraining(const Exercise &exercise, int learner);
 // Free choice: the file the Series A chart reads once and deletes.
 bool saveFreeChoice(const Exercise &exercise, int learner);

@@ -1,5 +1,7 @@
 #include "platform/widgets/window_placement.h"
 
+#include <QApplication>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -65,6 +67,15 @@ int textColumnWidth(int wanted, int margins)
     if (!screen)
         return wanted;
     return std::clamp(screen->availableGeometry().width() - margins - 40, 300, wanted);
+}
+
+QWidget *mainFrameWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("mainFrame") && top->isVisible())
+            return top;
+    }
+    return QApplication::activeWindow();
 }
 
 void paintWhite(QWidget *window)

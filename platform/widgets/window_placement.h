@@ -30,6 +30,11 @@ void centreOnFirstShow(QWidget *window, QWidget *focus = nullptr);
 // Short lines read best, and a small screen still shows the whole window.
 int textColumnWidth(int wanted, int margins);
 
+// The program's main frame (the visible top-level window named "mainFrame"),
+// else the active window: the owner of windows that the program opens
+// without being handed a parent.
+QWidget *mainFrameWindow();
+
 // A white window background, whatever the desktop's theme.
 void paintWhite(QWidget *window);
 

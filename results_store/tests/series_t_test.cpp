@@ -4,6 +4,8 @@
 #include "results_store/series_t_scoring.h"
 #include "store_fixture.h"
 
+#include <limits>
+
 namespace odra::testing {
 namespace {
 
@@ -58,6 +60,27 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return name;
     });
+
+// The marks share one truncation with the adult series: towards zero, and
+// never past what an int32 field holds.
+TEST(SeriesTTruncation, TowardsZeroAndWithinTheField)
+{
+    constexpr double kHuge = 1e12;
+    const struct
+    {
+        double value;
+        std::int32_t expected;
+    } cases[] = {
+        {2.99, 2},
+        {-2.99, -2},
+        {kHuge, std::numeric_limits<std::int32_t>::max()},
+        {-kHuge, std::numeric_limits<std::int32_t>::min()},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<std::int32_t>::max()},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(truncated(c.value), c.expected) << c.value;
+}
 
 class SeriesTStore : public StoreTest
 {

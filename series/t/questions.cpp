@@ -1,5 +1,6 @@
 #include "series/t/questions.h"
 
+#include "platform/texts.h"
 #include "records/type_of.h"
 #include "results_store/series_t_scoring.h"
 #include "series/toolkit/ma_string.h"
@@ -70,14 +71,12 @@ std::optional<VerificationBlock> QuestionFile::readVerification(qint64 position,
     for (int i = 0; i < 3; ++i) {
         const std::optional<QByteArray> line = lineAt(position);
         if (!line) {
-            error = QStringLiteral("Le fichier des questions s'arrête avant la fin de la vérification.");
+            error = texts::kQuestionFileEndsInVerification.toString();
             return std::nullopt;
         }
         const std::optional<Verdict> verdict = line->isEmpty() ? std::nullopt : verdictOf(line->back());
         if (!verdict || line->size() < 3) {
-            error = QStringLiteral("La vérification du fichier des questions est mal écrite "
-                                   "(affirmation %1 sans réponse V, F ou N).")
-                        .arg(i + 1);
+            error = texts::kQuestionFileBadVerification.toString().arg(i + 1);
             return std::nullopt;
         }
         block.statements[i] = decoded(line->chopped(2));
@@ -91,15 +90,14 @@ std::optional<VerificationBlock> QuestionFile::readVerification(qint64 position,
 std::optional<QuestionBlock> QuestionFile::readQuestion(int question, qint64 position, QString &error) const
 {
     if (question < 0 || question >= int(kSentencesPerQuestion.size())) {
-        error = QStringLiteral("Question %1 inconnue.").arg(question + 1);
+        error = texts::kQuestionUnknown.toString().arg(question + 1);
         return std::nullopt;
     }
     QuestionBlock block;
     block.sentences = questionFileItems(m_bytes, position);
     const int expected = kSentencesPerQuestion[question];
     if (block.sentences.size() != expected) {
-        error = QStringLiteral("La question %1 du fichier des questions devrait avoir %2 phrases ; "
-                               "elle en a %3.")
+        error = texts::kQuestionSentenceCount.toString()
                     .arg(question + 1)
                     .arg(expected)
                     .arg(block.sentences.size());
@@ -167,12 +165,12 @@ QList<int> sentencePositions(int count, QRandomGenerator &generator)
     return positions;
 }
 
-double questionPhaseSpeed(double words, int seconds)
+double questionPhaseSpeed(double words, double seconds)
 {
-    return words / (double(seconds < 1 ? 1 : seconds) / 3600.0);
+    return words / ((seconds < 1 ? 1.0 : seconds) / 3600.0);
 }
 
-QuestionOutcome officialOutcome(const type_of &version, int score, int verification, int seconds)
+QuestionOutcome officialOutcome(const type_of &version, int score, int verification, double seconds)
 {
     return QuestionOutcome{score, verification, long(questionPhaseSpeed(version.wordCount(), seconds)),
                            long(version.referenceScore())};

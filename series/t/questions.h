@@ -86,7 +86,7 @@ QList<int> sentencePositions(int count, QRandomGenerator &generator);
 
 // Words of the question phase per hour; a phase shorter than a second counts
 // as one second.
-double questionPhaseSpeed(double words, int seconds);
+double questionPhaseSpeed(double words, double seconds);
 
 // The arguments of the store's Set_Serie_T_Question in a training run.
 struct QuestionOutcome
@@ -96,7 +96,7 @@ struct QuestionOutcome
     long speed = 0;
     long reference = 0;
 };
-QuestionOutcome officialOutcome(const type_of &version, int score, int verification, int seconds);
+QuestionOutcome officialOutcome(const type_of &version, int score, int verification, double seconds);
 
 // The free-choice file's record: the question phase counts by its time in
 // seconds where training hands the store its speed.

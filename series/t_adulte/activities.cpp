@@ -3,13 +3,13 @@
 #include "platform/codec.h"
 #include "platform/texts.h"
 #include "records/type_of.h"
+#include "results_store/series_t_scoring.h"
 #include "series/t/questions.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace odra::adult {
 
@@ -26,16 +26,9 @@ bool takeMark(QString &item)
     return true;
 }
 
-QString shortList(const char *what, int expected, qsizetype got)
+QString shortList(QStringView what, int expected, qsizetype got)
 {
-    return QStringLiteral("%1 : %2 attendu(e)s, %3 trouvé(e)s.").arg(QString::fromUtf8(what)).arg(expected).arg(got);
-}
-
-std::int32_t truncated(double value)
-{
-    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
-    return std::int32_t(std::clamp(std::trunc(value), kLow, kHigh));
+    return texts::kAdultShortList.toString().arg(what).arg(expected).arg(got);
 }
 
 } // namespace
@@ -63,13 +56,13 @@ std::optional<KeyWordBlock> readKeyWords(const AdultQuestionFile &file, qint64 p
     for (int i = 0; i < kKeyWordPlaces; ++i) {
         const std::optional<QByteArray> text = file.line(position);
         if (!text || text->trimmed().isEmpty()) {
-            error = shortList("Mots-clés", kKeyWordPlaces, i);
+            error = shortList(texts::kAdultListKeyWords, kKeyWordPlaces, i);
             return std::nullopt;
         }
         QString word = fromWin1252(*text);
         if (takeMark(word)) {
             if (nextKey == kTrueKeyWords) {
-                error = QStringLiteral("Mots-clés : plus de sept mots sont marqués comme mots-clés.");
+                error = texts::kAdultTooManyKeyWords.toString();
                 return std::nullopt;
             }
             const int place = places[std::size_t(nextKey++)];
@@ -79,7 +72,7 @@ std::optional<KeyWordBlock> readKeyWords(const AdultQuestionFile &file, qint64 p
             while (nextOther < kKeyWordPlaces && inPattern[std::size_t(nextOther)])
                 ++nextOther;
             if (nextOther == kKeyWordPlaces) {
-                error = QStringLiteral("Mots-clés : moins de sept mots sont marqués comme mots-clés.");
+                error = texts::kAdultTooFewKeyWords.toString();
                 return std::nullopt;
             }
             block.words[std::size_t(nextOther++)] = word.trimmed();
@@ -131,7 +124,7 @@ std::optional<ContinuationBlock> readContinuation(const AdultQuestionFile &file,
 {
     const QStringList items = file.items(position);
     if (items.size() != kContinuationSentences) {
-        error = shortList("Suite du texte, phrases", kContinuationSentences, items.size());
+        error = shortList(texts::kAdultListContinuation, kContinuationSentences, items.size());
         return std::nullopt;
     }
     ContinuationBlock block;
@@ -154,7 +147,7 @@ std::optional<LabelledBlock> readLabelled(const AdultQuestionFile &file, qint64 
     LabelledBlock block;
     block.sentences = file.items(position);
     if (block.sentences.size() != kLabelledSentences) {
-        error = shortList("Phrases à classer", kLabelledSentences, block.sentences.size());
+        error = shortList(texts::kAdultListLabelled, kLabelledSentences, block.sentences.size());
         return std::nullopt;
     }
     block.next = position;
@@ -175,7 +168,7 @@ std::optional<SummaryBlock> readSummaries(const AdultQuestionFile &file, qint64 
 {
     QStringList items = file.items(position);
     if (items.size() != kSummaries + kReactions) {
-        error = shortList("Résumés et réactions", kSummaries + kReactions, items.size());
+        error = shortList(texts::kAdultListSummaries, kSummaries + kReactions, items.size());
         return std::nullopt;
     }
     SummaryBlock block;
@@ -189,7 +182,7 @@ std::optional<SummaryBlock> readSummaries(const AdultQuestionFile &file, qint64 
         block.summaries[std::size_t(i)] = item;
     }
     if (right != 1) {
-        error = QStringLiteral("Résumés : un seul des trois résumés doit être marqué juste (%1 le sont).").arg(right);
+        error = texts::kAdultOneRightSummary.toString().arg(right);
         return std::nullopt;
     }
     for (int i = 0; i < kReactions; ++i) {
@@ -249,8 +242,7 @@ std::optional<LayoutBlock> readLayout(const AdultQuestionFile &file, qint64 posi
     static const QHash<QByteArray, DocumentKind> kinds{
         {"presse", DocumentKind::Press}, {"revue", DocumentKind::Review}, {"livre", DocumentKind::Book}};
     if (fields.size() != 1 + kViews || !kinds.contains(fields.first())) {
-        error = QStringLiteral("Mise en page : la première ligne doit donner le genre (presse, revue ou livre) "
-                               "et le tableau de chacune des quatre vues.");
+        error = texts::kAdultLayoutHead.toString();
         return std::nullopt;
     }
     block.kind = kinds.value(fields.first());
@@ -259,7 +251,7 @@ std::optional<LayoutBlock> readLayout(const AdultQuestionFile &file, qint64 posi
         bool ok = false;
         const int panel = fields[v + 1].toInt(&ok) - 1;
         if (!ok || panel < 0 || panel >= kPanels || used[std::size_t(panel)]) {
-            error = QStringLiteral("Mise en page : chaque vue doit avoir son propre tableau, de 1 à 5.");
+            error = texts::kAdultLayoutPanels.toString();
             return std::nullopt;
         }
         used[std::size_t(panel)] = true;
@@ -267,7 +259,7 @@ std::optional<LayoutBlock> readLayout(const AdultQuestionFile &file, qint64 posi
     }
     const QStringList items = file.items(position);
     if (items.size() != kPanels) {
-        error = shortList("Mise en page, tableaux", kPanels, items.size());
+        error = shortList(texts::kAdultListLayoutPanels, kPanels, items.size());
         return std::nullopt;
     }
     for (int i = 0; i < kPanels; ++i)
@@ -324,7 +316,7 @@ QString messageText(AdultMessage mode, bool formal)
 
 // ---- Storage ---------------------------------------------------------------------
 
-AdultOutcome officialOutcome(const type_of &version, double total, int seconds)
+AdultOutcome officialOutcome(const type_of &version, double total, double seconds)
 {
     return AdultOutcome{truncated(total), -2, long(questionPhaseSpeed(version.wordCount(), seconds)),
                         long(version.referenceScore())};

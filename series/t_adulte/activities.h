@@ -182,7 +182,7 @@ struct AdultOutcome
     long speed = 0;
     long reference = 0;
 };
-AdultOutcome officialOutcome(const type_of &version, double total, int seconds);
+AdultOutcome officialOutcome(const type_of &version, double total, double seconds);
 // The free-choice record: fields 3 and 4 hold the total, the comprehension
 // is not weighted by a verification.
 Resultat_T freeChoiceRecord(long readingSpeed, int questionSeconds, double total, double reference, int text);

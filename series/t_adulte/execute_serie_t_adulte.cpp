@@ -174,7 +174,7 @@ int firstPhase(Fond_Serie_T &backdrop, AdultRun &run)
 
 bool store(QWidget *parent, const AdultRun &run, long readingSpeed)
 {
-    const int seconds = int(run.questionMs / 1000);
+    const double seconds = double(run.questionMs) / 1000.0;
     if (run.official) {
         const AdultOutcome outcome = officialOutcome(run.version, run.total, seconds);
         Resultat results;
@@ -182,7 +182,7 @@ bool store(QWidget *parent, const AdultRun &run, long readingSpeed)
         return results.Set_Serie_T_Question(run.learner, outcome.score, outcome.verification, outcome.speed,
                                             outcome.reference);
     }
-    const Resultat_T record = freeChoiceRecord(readingSpeed, seconds, run.total, run.version.referenceScore(), run.text);
+    const Resultat_T record = freeChoiceRecord(readingSpeed, int(seconds), run.total, run.version.referenceScore(), run.text);
     const QString path = paths::history('T', run.learner, paths::HistoryKind::FreeChoice);
     if (env().files().save(path, record.encode()))
         return true;
@@ -220,8 +220,8 @@ int secondPhase(Fond_Serie_T &backdrop, AdultRun &run, long readingSpeed)
             return kAbandoned;
         run.total += score;
     }
-    store(&backdrop, run, readingSpeed);
-    return 1;
+    // Not kept, not done: the learner's cycle stays on this series.
+    return store(&backdrop, run, readingSpeed) ? 1 : kAbandoned;
 }
 
 } // namespace

@@ -82,9 +82,15 @@ TEST_F(WorkAreaTest, FreesTheBusyFlagOfALearnerStillWorking)
     {
         TTulo_Client area;
         EXPECT_EQ(area.currentLearner(), -1);
-        area.setCurrentLearner(camille, 1);
+        area.setCurrentLearner(camille, 1, true);
     }
     EXPECT_EQ(Resultat().Verification_Travail(camille), 0);
+    EXPECT_NE(Resultat().Verification_Travail(leo), 0);
+
+    {
+        TTulo_Client area; // a free choice: the flag is another workstation's
+        area.setCurrentLearner(leo, 1, false);
+    }
     EXPECT_NE(Resultat().Verification_Travail(leo), 0);
 
     {

@@ -56,10 +56,12 @@ void TrainingDriver::training()
     const int learner = chosen - kChosen;
     m_period.learner = learner;
     m_services.setBusy(learner, true);
+    m_period.busy = true;
 
     // Every way out before the series is requested frees the learner again.
     const auto stop = [&] {
         m_services.setBusy(learner, false);
+        m_period.busy = false;
         m_period.learner = -1;
     };
 
@@ -115,8 +117,10 @@ void TrainingDriver::launch(Series series, long source)
 
     m_services.releasePointer();
     m_services.notifyMainWindow(kAfterSeriesMessage);
-    if (training && learner >= 0)
+    if (training && learner >= 0) {
         m_services.setBusy(learner, false);
+        m_period.busy = false;
+    }
     if (!followUpPosted)
         m_period.learner = -1;
 }
@@ -259,7 +263,9 @@ int TrainingDriver::runHistory(Series series)
         return e.Execute_Serie_B(library, learner, false, true, text, -1);
     }
     case Series::C: return e.Execute_Serie_C(library, learner, false, -1);
-    case Series::D: return e.Execute_Serie_D(library, learner, 0, false, false, true, seriesDOffset(library));
+    // In history mode Series D takes the learner in its text argument and
+    // finds the text in the history record.
+    case Series::D: return e.Execute_Serie_D(library, 0, learner, false, false, true, seriesDOffset(library));
     case Series::E: return e.Execute_Historique_Serie_E(library, learner);
     case Series::F: return e.Execute_Serie_F(library, learner, false, true, -1);
     case Series::T: break; // no history of its own

@@ -26,6 +26,7 @@ struct Period
     int seriesDone = 0;  // in this training period
     int nextSeries = -1; // read at the start of the period
     int seriesBText = 0; // written by Series B, not read here
+    bool busy = false;   // this program set the learner's busy flag
 };
 
 class TrainingDriver

@@ -1,5 +1,7 @@
 #include "shell/training/work_area_services.h"
 
+#include <algorithm>
+
 #include "charts/resultat_odra.h"
 #include "outside/conseil/conseil.h"
 #include "outside/consignes/consigne_b.h"
@@ -72,7 +74,9 @@ void WorkAreaServices::advanceCycle(int learner, int codeAfter, double seconds)
 
 int WorkAreaServices::daysSinceLastTraining(int learner, int &advice)
 {
-    return Get_Difference_Date(m_area.window(), learner, advice);
+    // A workstation whose clock runs ahead may have stored a later date; a
+    // negative count would read as "no training to speak of" (free choice).
+    return std::max(0, Get_Difference_Date(m_area.window(), learner, advice));
 }
 
 void WorkAreaServices::storeAdvice(int learner, int advice) { Rentre_Conseil(m_area.window(), learner, advice); }

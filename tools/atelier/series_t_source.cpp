@@ -143,8 +143,12 @@ void Compiler::compileText(const SourcePart &section)
                 for (qsizetype i = first; i < words.size(); ++i)
                     words[i].style = Mot_T::Title;
             } else if (directive == QLatin1String("page")) {
+                // A word has one style: the page break would replace its title, bold or italic.
                 if (words.isEmpty())
                     fail(number, QStringLiteral("« @page » ne peut pas ouvrir le texte : il coupe la page après un mot"));
+                else if (words.last().style != Mot_T::Plain && words.last().style != Mot_T::PageBreakAfter)
+                    fail(number, QStringLiteral("« @page » juste après un titre ou un mot mis en forme lui ferait "
+                                                "perdre sa mise en forme : placez-le après un mot ordinaire"));
                 else
                     words.last().style = Mot_T::PageBreakAfter;
             } else {

@@ -111,17 +111,23 @@ int runPhase(Fond_Serie_T &backdrop, const PhaseInput &in, long &answer)
             answer = long(position);
     }
 
-    const int seconds = int(ms / 1000);
+    // A phase whose outcome could not be kept is not done: the learner's
+    // cycle must not move and no chart opens on it (the user has been told).
+    const double seconds = double(ms) / 1000.0;
     if (in.official) {
         const QuestionOutcome outcome = officialOutcome(in.header, score, verification, seconds);
         Resultat store;
-        store.Set_Serie_T_Question(in.learner, outcome.score, outcome.verification, outcome.speed, outcome.reference);
+        if (!store.Set_Serie_T_Question(in.learner, outcome.score, outcome.verification, outcome.speed,
+                                        outcome.reference))
+            return -5;
     } else {
         const Resultat_T record =
-            freeChoiceRecord(in.speed, seconds, score, verification, in.header.referenceScore(), in.text);
+            freeChoiceRecord(in.speed, int(seconds), score, verification, in.header.referenceScore(), in.text);
         const QString cho = paths::history('T', in.learner, paths::HistoryKind::FreeChoice);
-        if (!env().files().save(cho, record.encode()))
+        if (!env().files().save(cho, record.encode())) {
             reportFileProblem(&backdrop, texts::kFreeChoiceNotSaved.toString() + cho);
+            return -5;
+        }
     }
     return 1;
 }

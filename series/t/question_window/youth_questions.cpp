@@ -17,13 +17,13 @@ int questionLevel(int question) { return question >= 0 && question < 6 ? kLevels
 QString dragInstruction(bool formal)
 {
     QString text = texts::kDragInstruction.toString();
-    return text.replace(QLatin1Char('%'), formal ? QStringLiteral("tes") : QStringLiteral("s"));
+    return text.replace(QLatin1Char('%'), texts::kDragVerbEnding[formal].toString());
 }
 
 QString questionHelp(bool formal)
 {
     QString heading = texts::text(int(texts::QuestionId::HelpHeading));
-    heading.replace(QLatin1Char('%'), formal ? QStringLiteral("vous ") : QStringLiteral("t'"));
+    heading.replace(QLatin1Char('%'), texts::kHelpHeadingYou[formal].toString());
     QStringList parts{heading};
     for (int id = int(texts::QuestionId::Help1); id <= int(texts::QuestionId::Help4); ++id)
         parts.append(formalExplanation(texts::text(id), formal));
@@ -65,8 +65,8 @@ QuestionSetup youthQuestion(int question, const QuestionBlock &block, bool forma
         break;
     case 4: {
         QString asked = texts::text(int(texts::QuestionId::KindQuestion));
-        asked.replace(QLatin1Char('%'), formal ? QStringLiteral("vous") : QStringLiteral("toi"));
-        asked.replace(QLatin1Char('&'), formal ? QStringLiteral("vous venez") : QStringLiteral("tu viens"));
+        asked.replace(QLatin1Char('%'), texts::kKindQuestionYou[formal].toString());
+        asked.replace(QLatin1Char('&'), texts::kYouCome[formal].toString());
         setup.heading = asked;
         break;
     }

@@ -192,6 +192,7 @@ Dial_Serie_T::Dial_Serie_T(QWidget *parent, int library, int learner, bool offic
     : QDialog(parent), m_library(library), m_learner(learner), m_official(official), m_text(text),
       m_content(std::move(content)), m_minimum(minimumSeconds)
 {
+    setObjectName(QStringLiteral("702")); // one layout for every screen size
     paintWhite(this);
     const bool twoPages = m_content.header.layout == EnTete_T::TwoPages;
 

@@ -193,6 +193,7 @@ TEST(SeriesTScoring, OfficialOutcomeCarriesTheQuestionSpeed)
     EXPECT_EQ(outcome.score, 70);
     EXPECT_EQ(outcome.verification, 2);
     EXPECT_EQ(outcome.speed, 9000);
+    EXPECT_EQ(officialOutcome(version, 70, 2, 60.9).speed, 17733); // milliseconds count
     EXPECT_EQ(outcome.reference, 64);
     EXPECT_EQ(officialOutcome(version, 70, 2, 0).speed, 1080000); // no division by zero
 }

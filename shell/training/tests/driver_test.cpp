@@ -445,8 +445,8 @@ TEST_F(DriverTest, HistoryReplaysTheChosenSeries)
     } cases[] = {
         {56, 60, QStringLiteral("A(2,3,false,true)"), QStringLiteral("chart(A,3,2,false,false)")},
         {55, 61, QStringLiteral("B(2,3,false,true,-1)"), QStringLiteral("chart(B,3,2,false,false)")},
-        // The text comes from the history; the learner is passed as the learner.
-        {53, 63, QStringLiteral("D(2,3,0,false,false,true,800)"), QStringLiteral("chart(D,3,2,false,false)")},
+        // Series D's history mode takes the learner in its text argument.
+        {53, 63, QStringLiteral("D(2,0,3,false,false,true,800)"), QStringLiteral("chart(D,3,2,false,false)")},
         {51, 64, QStringLiteral("HistoriqueE(2,3)"), QStringLiteral("chart(E,3,2,false,false)")},
         {61, 65, QStringLiteral("F(2,3,false,true,-1)"), QStringLiteral("chart(F,3,2,false,false)")},
     };

@@ -9,6 +9,7 @@
 #include "outside/consignes/consigne_b.h"
 #include "outside/exo_a/exercise_window.h"
 #include "outside/exo_a/run_series_a.h"
+#include "platform/widgets/window_placement.h"
 #include "results_store/resultat.h"
 #include "roster/dialogs/iden_nom.h"
 #include "series/t/question_window/fond_serie_t.h"
@@ -47,7 +48,7 @@ public:
     int Execute_Serie_A(int library, int learner, bool training, bool history) override
     {
         QRandomGenerator random(7);
-        return exo_a::runSeriesA({library, learner, training, history}, scheduler, random, exo_a::mainFrame());
+        return exo_a::runSeriesA({library, learner, training, history}, scheduler, random, mainFrameWindow());
     }
     int Execute_Serie_B(int l, int n, bool t, bool h, int &x, int s) override { return m_linked.Execute_Serie_B(l, n, t, h, x, s); }
     int Execute_Serie_C(int l, int n, bool t, int s) override { return m_linked.Execute_Serie_C(l, n, t, s); }

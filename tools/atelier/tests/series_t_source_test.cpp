@@ -250,6 +250,12 @@ TEST_F(SeriesTSourceTest, FaultySourcesNameTheirLineAndWriteNothing)
          lineOf(QStringLiteral(">Ce matin-là, Jules trouva une *petite clé* dorée")), "pas refermé"},
         {"unknown block", QStringLiteral("@question 5"), QStringLiteral("@question 7"),
          lineOf(QStringLiteral("@question 5")), "partie inconnue"},
+        // A word record has one style: a page break would erase the word's formatting.
+        {"page break after a bold word", QStringLiteral("dit sa sœur Anaïs.\n@page"),
+         QStringLiteral("dit sa sœur *Anaïs.*\n@page"), lineOf(QStringLiteral("@page")), "mise en forme"},
+        {"page break after the title", QStringLiteral("@titre La clé du grenier\n"),
+         QStringLiteral("@titre La clé du grenier\n@page\n"), lineOf(QStringLiteral("@titre La clé du grenier")) + 1,
+         "mise en forme"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

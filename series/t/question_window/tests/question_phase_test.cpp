@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
 #include "platform/testing/widget_helpers.h"
+#include "platform/texts.h"
 #include "records/type_of.h"
 #include "results_store/resultat.h"
 #include "series/t/question_window/message_t.h"
@@ -413,15 +414,31 @@ TEST_F(QuestionPhaseTest, MissingOrDamagedQuestionFilesAreReportedAndNothingIsSt
     }
 }
 
-TEST_F(QuestionPhaseTest, AFreeChoiceResultThatCannotBeSavedIsReported)
+// An outcome that could not be kept ends the phase as not done, so the
+// learner's cycle does not move past it.
+TEST_F(QuestionPhaseTest, AnOutcomeThatCannotBeKeptIsReportedAndTheSeriesIsNotDone)
 {
-    files.failOn(testing::FileOp::Save, QStringLiteral("res3.cho"));
-    Learner learner = rightAnswers();
-    learner.corrections = 2;
-    long answer = -1;
-    EXPECT_EQ(run(learner, false, answer), 1);
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_TRUE(prompts.shown().first().text.startsWith(QStringLiteral("Le résultat de l'exercice au choix")));
+    {
+        files.failOn(testing::FileOp::Save, QStringLiteral("res3.cho"));
+        Learner learner = rightAnswers();
+        learner.corrections = 2;
+        long answer = -1;
+        EXPECT_EQ(run(learner, false, answer), -5);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_TRUE(prompts.shown().first().text.startsWith(QStringLiteral("Le résultat de l'exercice au choix")));
+        files.clearFaults();
+    }
+    {
+        storeReading();
+        files.failOn(testing::FileOp::Save, QStringLiteral("3.RES"));
+        Learner learner = rightAnswers();
+        long answer = -1;
+        EXPECT_EQ(run(learner, true, answer), -5);
+        EXPECT_TRUE(prompts.shown().last().text.startsWith(texts::kResultsNotSaved.toString()));
+        files.clearFaults();
+        ASSERT_EQ(stored().size(), 1);
+        EXPECT_EQ(stored().first().questionScore, -1); // the reading alone, as before
+    }
 }
 
 } // namespace
