@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
 #include "platform/testing/widget_helpers.h"
+#include "platform/texts.h"
 #include "platform/types.h"
 #include "records/series_a_words.h"
 #include "results_store/resultat.h"
@@ -144,6 +145,20 @@ TEST_F(SeriesAWindowTest, ATrainingRunStoresItsResultAndHistory)
     EXPECT_EQ(firstConditions, "Empan : 8 caractères — Affichage : 180 ms");
     EXPECT_EQ(latestOf(kLearner, &count).spanStart, 8);
     EXPECT_EQ(count, 2);
+}
+
+// A training the store could not keep is not done: the driver must not move
+// the learner's cycle past it.
+TEST_F(SeriesAWindowTest, ATrainingTheStoreCannotKeepIsNotDone)
+{
+    files.failOn(odra::testing::FileOp::Save, paths::seriesResults('A', kLearner, paths::HistoryKind::Training));
+    EXPECT_EQ(run({1, kLearner, true, false}, right), kAbandoned);
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_TRUE(prompts.shown().first().text.startsWith(texts::kResultsNotSaved.toString()));
+    files.clearFaults();
+    int count = -1;
+    latestOf(kLearner, &count);
+    EXPECT_EQ(count, 0);
 }
 
 TEST_F(SeriesAWindowTest, AFreeChoiceLeavesOnlyItsFreeChoiceFile)
