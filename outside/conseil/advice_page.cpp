@@ -17,20 +17,6 @@
 
 namespace odra::conseil {
 
-namespace {
-
-QLabel *label(const QString &text, const QString &name, const QFont &font, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
-
 BookEmblem::BookEmblem(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("embleme"));
@@ -73,11 +59,11 @@ AdviceDialog::AdviceDialog(const AdvicePage &page, QWidget *parent) : QDialog(pa
     setModal(true);
     paintWhite(this);
 
-    auto *heading = label(page.heading, QStringLiteral("titre"), serifFont(22, true), this);
+    auto *heading = textLabel(page.heading, QStringLiteral("titre"), serifFont(22, true), this);
     heading->setAlignment(Qt::AlignCenter);
     setTextColour(heading, colours::lightBlue);
 
-    auto *greeting = label(displayText(page.greeting), QStringLiteral("salutation"), serifFont(13), this);
+    auto *greeting = textLabel(displayText(page.greeting), QStringLiteral("salutation"), serifFont(13), this);
     greeting->setAlignment(Qt::AlignCenter);
 
     // The advice itself, on a pale card.
@@ -89,10 +75,10 @@ AdviceDialog::AdviceDialog(const AdvicePage &page, QWidget *parent) : QDialog(pa
     pale.setColor(QPalette::Window, QColor(255, 252, 235));
     card->setPalette(pale);
 
-    auto *number = label(page.number, QStringLiteral("numero"), sansFont(9), card);
+    auto *number = textLabel(page.number, QStringLiteral("numero"), sansFont(9), card);
     setTextColour(number, QColor(110, 110, 110));
-    auto *title = label(page.title, QStringLiteral("intitule"), serifFont(16, true), card);
-    auto *text = label(displayText(page.text), QStringLiteral("conseil_texte"), serifFont(14), card);
+    auto *title = textLabel(page.title, QStringLiteral("intitule"), serifFont(16, true), card);
+    auto *text = textLabel(displayText(page.text), QStringLiteral("conseil_texte"), serifFont(14), card);
     const int columnWidth = textColumnWidth(500, 2 * (kFrameBand + 26 + 22));
     text->setMinimumWidth(columnWidth);
     text->setMaximumWidth(columnWidth + 120);

@@ -21,16 +21,6 @@ namespace odra {
 
 namespace {
 
-QLabel *label(const QString &text, const QString &name, const QFont &font, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 // A blank line between paragraphs reads better than a bare line break.
 QString paragraphs(const QString &stored)
 {
@@ -60,7 +50,7 @@ Consigne_B::Consigne_B(QWidget *parent, int seriesIndex, int addressCode, int le
     setModal(true);
     paintWhite(this);
 
-    auto *title = label(words.title, QStringLiteral("titre"), serifFont(24, true), this);
+    auto *title = textLabel(words.title, QStringLiteral("titre"), serifFont(24, true), this);
     title->setWordWrap(false);
     setTextColour(title, colours::lightBlue);
     auto *titleRow = new QHBoxLayout;
@@ -78,7 +68,7 @@ Consigne_B::Consigne_B(QWidget *parent, int seriesIndex, int addressCode, int le
 
     QFont subtitleFont = serifFont(15);
     subtitleFont.setItalic(true);
-    auto *subtitle = label(words.subtitle, QStringLiteral("sous_titre"), subtitleFont, this);
+    auto *subtitle = textLabel(words.subtitle, QStringLiteral("sous_titre"), subtitleFont, this);
     setTextColour(subtitle, QColor(70, 70, 70));
 
     constexpr int kSide = kFrameBand + 26;
@@ -91,11 +81,11 @@ Consigne_B::Consigne_B(QWidget *parent, int seriesIndex, int addressCode, int le
     layout->addSpacing(4);
 
     if (m_history) {
-        auto *lead = label(displayText(words.lead), QStringLiteral("rappel"), serifFont(13, true), this);
+        auto *lead = textLabel(displayText(words.lead), QStringLiteral("rappel"), serifFont(13, true), this);
         lead->setMinimumWidth(columnWidth);
         layout->addWidget(lead);
     }
-    auto *steps = label(paragraphs(words.steps), QStringLiteral("consigne"), serifFont(13), this);
+    auto *steps = textLabel(paragraphs(words.steps), QStringLiteral("consigne"), serifFont(13), this);
     steps->setMinimumWidth(columnWidth);
     steps->setMaximumWidth(columnWidth + 80);
     layout->addWidget(steps);
@@ -108,8 +98,8 @@ Consigne_B::Consigne_B(QWidget *parent, int seriesIndex, int addressCode, int le
     QPalette pale = card->palette();
     pale.setColor(QPalette::Window, QColor(255, 252, 235));
     card->setPalette(pale);
-    auto *duration = label(words.duration, QStringLiteral("duree"), serifFont(12, true), card);
-    auto *atTheEnd = label(displayText(words.atTheEnd), QStringLiteral("a_la_fin"), serifFont(12), card);
+    auto *duration = textLabel(words.duration, QStringLiteral("duree"), serifFont(12, true), card);
+    auto *atTheEnd = textLabel(displayText(words.atTheEnd), QStringLiteral("a_la_fin"), serifFont(12), card);
     auto *inCard = new QVBoxLayout(card);
     inCard->setContentsMargins(16, 10, 16, 12);
     inCard->setSpacing(6);

@@ -1,9 +1,9 @@
 #include "platform/widgets/window_placement.h"
 
 #include <QApplication>
-
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -76,6 +76,16 @@ QWidget *mainFrameWindow()
             return top;
     }
     return QApplication::activeWindow();
+}
+
+QLabel *textLabel(const QString &text, const QString &name, const QFont &font, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 void paintWhite(QWidget *window)

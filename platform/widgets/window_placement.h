@@ -3,6 +3,9 @@
 
 #include <QColor>
 
+class QFont;
+class QLabel;
+class QString;
 class QWidget;
 
 namespace odra {
@@ -34,6 +37,9 @@ int textColumnWidth(int wanted, int margins);
 // else the active window: the owner of windows that the program opens
 // without being handed a parent.
 QWidget *mainFrameWindow();
+
+// A label of plain, word-wrapped text in `font`, found by its object name.
+QLabel *textLabel(const QString &text, const QString &name, const QFont &font, QWidget *parent);
 
 // A white window background, whatever the desktop's theme.
 void paintWhite(QWidget *window);
