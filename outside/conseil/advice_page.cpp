@@ -67,13 +67,7 @@ AdviceDialog::AdviceDialog(const AdvicePage &page, QWidget *parent) : QDialog(pa
     greeting->setAlignment(Qt::AlignCenter);
 
     // The advice itself, on a pale card.
-    auto *card = new QFrame(this);
-    card->setObjectName(QStringLiteral("carte"));
-    card->setFrameShape(QFrame::StyledPanel);
-    card->setAutoFillBackground(true);
-    QPalette pale = card->palette();
-    pale.setColor(QPalette::Window, QColor(255, 252, 235));
-    card->setPalette(pale);
+    QFrame *card = paleCard(this);
 
     auto *number = textLabel(page.number, QStringLiteral("numero"), sansFont(9), card);
     setTextColour(number, QColor(110, 110, 110));

@@ -91,13 +91,7 @@ Consigne_B::Consigne_B(QWidget *parent, int seriesIndex, int addressCode, int le
     layout->addWidget(steps);
 
     // How long it takes and what comes at the end, on a pale card.
-    auto *card = new QFrame(this);
-    card->setObjectName(QStringLiteral("carte"));
-    card->setFrameShape(QFrame::StyledPanel);
-    card->setAutoFillBackground(true);
-    QPalette pale = card->palette();
-    pale.setColor(QPalette::Window, QColor(255, 252, 235));
-    card->setPalette(pale);
+    QFrame *card = paleCard(this);
     auto *duration = textLabel(words.duration, QStringLiteral("duree"), serifFont(12, true), card);
     auto *atTheEnd = textLabel(displayText(words.atTheEnd), QStringLiteral("a_la_fin"), serifFont(12), card);
     auto *inCard = new QVBoxLayout(card);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -86,6 +87,18 @@ QLabel *textLabel(const QString &text, const QString &name, const QFont &font, Q
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QFrame *paleCard(QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("carte"));
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setAutoFillBackground(true);
+    QPalette pale = card->palette();
+    pale.setColor(QPalette::Window, QColor(255, 252, 235));
+    card->setPalette(pale);
+    return card;
 }
 
 void paintWhite(QWidget *window)

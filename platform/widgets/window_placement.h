@@ -4,6 +4,7 @@
 #include <QColor>
 
 class QFont;
+class QFrame;
 class QLabel;
 class QString;
 class QWidget;
@@ -40,6 +41,10 @@ QWidget *mainFrameWindow();
 
 // A label of plain, word-wrapped text in `font`, found by its object name.
 QLabel *textLabel(const QString &text, const QString &name, const QFont &font, QWidget *parent);
+
+// A framed panel on a pale cream background (object name "carte"), for the
+// notes that stand out in the program's pages.
+QFrame *paleCard(QWidget *parent);
 
 // A white window background, whatever the desktop's theme.
 void paintWhite(QWidget *window);
