@@ -296,6 +296,22 @@ int Resultat::Get_Serie_T(int learner, int index, Resultat_T &result)
     return seriesFile<Resultat_T>('T', learner).get(index, result);
 }
 
+QList<Resultat_A> Resultat::allSeriesA(int learner) { return seriesFile<Resultat_A>('A', learner).all(); }
+QList<Resultat_B> Resultat::allSeriesB(int learner) { return seriesFile<Resultat_B>('B', learner).all(); }
+QList<Resultat_C> Resultat::allSeriesC(int learner) { return seriesFile<Resultat_C>('C', learner).all(); }
+
+QList<Resultat_D> Resultat::allSeriesD(int learner)
+{
+    QList<Resultat_D> results;
+    for (const StoredD &entry : seriesFile<StoredD>('D', learner).all())
+        results.append(entry.result);
+    return results;
+}
+
+QList<Resultat_E> Resultat::allSeriesE(int learner) { return seriesFile<Resultat_E>('E', learner).all(); }
+QList<Resultat_F> Resultat::allSeriesF(int learner) { return seriesFile<Resultat_F>('F', learner).all(); }
+QList<Resultat_T> Resultat::allSeriesT(int learner) { return seriesFile<Resultat_T>('T', learner).all(); }
+
 bool Resultat::Set_Serie_A(int learner, const Resultat_A &result)
 {
     return seriesFile<Resultat_A>('A', learner).append(result);

@@ -30,6 +30,7 @@
 #include "records/schedule.h"
 
 #include <QBuffer>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -77,6 +78,17 @@ public:
     int Get_Serie_E(int learner, int index, Resultat_E &result);
     int Get_Serie_F(int learner, int index, Resultat_F &result);
     int Get_Serie_T(int learner, int index, Resultat_T &result);
+
+    // Every stored result of the series, oldest first (what Get_Serie_X gives
+    // for 1..N), from one read of the file under one shared lock: a caller
+    // that wants them all does not reread the file for each of them.
+    QList<Resultat_A> allSeriesA(int learner);
+    QList<Resultat_B> allSeriesB(int learner);
+    QList<Resultat_C> allSeriesC(int learner);
+    QList<Resultat_D> allSeriesD(int learner);
+    QList<Resultat_E> allSeriesE(int learner);
+    QList<Resultat_F> allSeriesF(int learner);
+    QList<Resultat_T> allSeriesT(int learner);
 
     // Appended as result N + 1.
     bool Set_Serie_A(int learner, const Resultat_A &result);

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace odra::testing {
 
 void FaultyFileSystem::failOn(FileOp op, const QString &pathSuffix, int times)
@@ -9,8 +11,16 @@ void FaultyFileSystem::failOn(FileOp op, const QString &pathSuffix, int times)
     m_faults.append({op, pathSuffix, times});
 }
 
+int FaultyFileSystem::calls(FileOp op, const QString &pathSuffix) const
+{
+    return int(std::count_if(m_calls.begin(), m_calls.end(), [&](const Call &c) {
+        return c.op == op && c.path.endsWith(pathSuffix, Qt::CaseInsensitive);
+    }));
+}
+
 bool FaultyFileSystem::shouldFail(FileOp op, const QString &path, const QString &other) const
 {
+    m_calls.append({op, path});
     for (Fault &f : m_faults) {
         if (f.op != op || f.times == 0)
             continue;

@@ -19,6 +19,10 @@ public:
     void setFreeBytes(qint64 bytes) { m_freeBytes = bytes; }
     void setDriveKind(DriveKind kind) { m_driveKind = kind; }
     void clearFaults() { m_faults.clear(); }
+    // How often `op` was asked for a path ending with pathSuffix, failed or
+    // not: tests count the reads and locked opens an operation costs.
+    int calls(FileOp op, const QString &pathSuffix) const;
+    void clearCalls() { m_calls.clear(); }
 
     std::optional<QByteArray> readAll(const QString &path) const override;
     bool save(const QString &path, const QByteArray &data) override;
@@ -38,7 +42,14 @@ private:
     };
     bool shouldFail(FileOp op, const QString &path, const QString &other = {}) const;
 
+    struct Call
+    {
+        FileOp op;
+        QString path;
+    };
+
     mutable QList<Fault> m_faults;
+    mutable QList<Call> m_calls;
     qint64 m_freeBytes = -2; // -2: ask the real drive
     std::optional<DriveKind> m_driveKind;
 };

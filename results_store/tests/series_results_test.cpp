@@ -75,6 +75,23 @@ TYPED_TEST(EverySeries, TrailingPartialRecordIsIgnored)
     EXPECT_TRUE(this->prompts.shown().isEmpty());
 }
 
+TYPED_TEST(EverySeries, AllResultsComeFromOneLockedReadOfTheFile)
+{
+    const QString name = this->file().section('/', -2);
+    Resultat store;
+    EXPECT_TRUE(TypeParam::all(store, kLearner).isEmpty()) << "no file yet";
+
+    this->storeRaw(5, QByteArray("xyz")); // a partial record is left out, as by the indexing
+    this->files.clearCalls();
+    const QList<typename TypeParam::Record> all = TypeParam::all(store, kLearner);
+    ASSERT_EQ(all.size(), 5);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(all[i - 1], TypeParam::make(i)) << "pass " << i;
+    EXPECT_EQ(this->files.calls(FileOp::Open, name), 1) << "one shared lock";
+    EXPECT_EQ(this->files.calls(FileOp::Read, name), 1) << "one read";
+    EXPECT_TRUE(this->prompts.shown().isEmpty());
+}
+
 TYPED_TEST(EverySeries, UnreadableFileIsReportedAndReadsAsEmpty)
 {
     this->storeRaw(2);

@@ -23,6 +23,7 @@ struct SeriesA
     static QByteArray stored(const Record &r) { return r.encode(); }
     static int get(Resultat &s, int n, int index, Record &r) { return s.Get_Serie_A(n, index, r, index == 0); }
     static bool set(Resultat &s, int n, const Record &r) { return s.Set_Serie_A(n, r); }
+    static QList<Record> all(Resultat &s, int n) { return s.allSeriesA(n); }
 };
 
 struct SeriesB
@@ -43,6 +44,7 @@ struct SeriesB
     static QByteArray stored(const Record &r) { return r.encode(); }
     static int get(Resultat &s, int n, int index, Record &r) { return s.Get_Serie_B(n, index, r); }
     static bool set(Resultat &s, int n, const Record &r) { return s.Set_Serie_B(n, r); }
+    static QList<Record> all(Resultat &s, int n) { return s.allSeriesB(n); }
 };
 
 struct SeriesC
@@ -53,6 +55,7 @@ struct SeriesC
     static QByteArray stored(const Record &r) { return r.encode(); }
     static int get(Resultat &s, int n, int index, Record &r) { return s.Get_Serie_C(n, index, r); }
     static bool set(Resultat &s, int n, const Record &r) { return s.Set_Serie_C(n, r); }
+    static QList<Record> all(Resultat &s, int n) { return s.allSeriesC(n); }
 };
 
 struct SeriesD
@@ -68,6 +71,7 @@ struct SeriesD
         return s.Get_Serie_D(n, index, r, zoneSet);
     }
     static bool set(Resultat &s, int n, const Record &r) { return s.Set_Serie_D(n, r); }
+    static QList<Record> all(Resultat &s, int n) { return s.allSeriesD(n); }
 };
 
 struct SeriesE
@@ -86,6 +90,7 @@ struct SeriesE
     static QByteArray stored(const Record &r) { return r.encode(); }
     static int get(Resultat &s, int n, int index, Record &r) { return s.Get_Serie_E(n, index, r); }
     static bool set(Resultat &s, int n, const Record &r) { return s.Set_Serie_E(n, r); }
+    static QList<Record> all(Resultat &s, int n) { return s.allSeriesE(n); }
 };
 
 struct SeriesF
@@ -96,6 +101,7 @@ struct SeriesF
     static QByteArray stored(const Record &r) { return r.encode(); }
     static int get(Resultat &s, int n, int index, Record &r) { return s.Get_Serie_F(n, index, r); }
     static bool set(Resultat &s, int n, const Record &r) { return s.Set_Serie_F(n, r); }
+    static QList<Record> all(Resultat &s, int n) { return s.allSeriesF(n); }
 };
 
 struct SeriesT
@@ -105,6 +111,7 @@ struct SeriesT
     static Record make(int i) { return {20000 + i, 9000, 15000, 60 + i, 3, 55, 48, 4, i}; }
     static QByteArray stored(const Record &r) { return r.encode(); }
     static int get(Resultat &s, int n, int index, Record &r) { return s.Get_Serie_T(n, index, r); }
+    static QList<Record> all(Resultat &s, int n) { return s.allSeriesT(n); }
 };
 
 } // namespace odra::testing
