@@ -175,67 +175,14 @@ PassValues valuesOf(const Resultat_T &r)
             {double(r.readingSpeed), double(r.overallSpeed)}};
 }
 
-// Every stored result of a series, oldest first, through the store's own
-// indexing (1..N).
-template <typename R, typename Get>
-QList<R> storedResults(Get get)
-{
-    R latest;
-    const int count = get(0, latest);
-    QList<R> results;
-    for (int i = 1; i <= count; ++i) {
-        R r;
-        if (get(i, r))
-            results.append(r);
-    }
-    return results;
-}
-
 template <typename R>
 QList<PassValues> valuesOfAll(const QList<R> &results)
 {
     QList<PassValues> passes;
+    passes.reserve(results.size());
     for (const R &r : results)
         passes.append(valuesOf(r));
     return passes;
-}
-
-QList<PassValues> storedPasses(char series, int learner)
-{
-    Resultat store;
-    switch (series) {
-    case 'A':
-        return valuesOfAll(storedResults<Resultat_A>(
-            [&](int i, Resultat_A &r) { return store.Get_Serie_A(learner, i, r, i == 0); }));
-    case 'B':
-        return valuesOfAll(
-            storedResults<Resultat_B>([&](int i, Resultat_B &r) { return store.Get_Serie_B(learner, i, r); }));
-    case 'C':
-        return valuesOfAll(
-            storedResults<Resultat_C>([&](int i, Resultat_C &r) { return store.Get_Serie_C(learner, i, r); }));
-    case 'D':
-        return valuesOfAll(storedResults<Resultat_D>([&](int i, Resultat_D &r) {
-            bool zoneSet = false;
-            return store.Get_Serie_D(learner, i, r, zoneSet);
-        }));
-    case 'E':
-        return valuesOfAll(
-            storedResults<Resultat_E>([&](int i, Resultat_E &r) { return store.Get_Serie_E(learner, i, r); }));
-    case 'F':
-        return valuesOfAll(
-            storedResults<Resultat_F>([&](int i, Resultat_F &r) { return store.Get_Serie_F(learner, i, r); }));
-    case 'T':
-        return valuesOfAll(
-            storedResults<Resultat_T>([&](int i, Resultat_T &r) { return store.Get_Serie_T(learner, i, r); }));
-    default:
-        return {};
-    }
-}
-
-QList<Resultat_E> storedE(int learner)
-{
-    Resultat store;
-    return storedResults<Resultat_E>([&](int i, Resultat_E &r) { return store.Get_Serie_E(learner, i, r); });
 }
 
 // ---- Free-choice files ----
@@ -316,20 +263,20 @@ WindowData emptyData(const WindowSpec &spec)
     return data;
 }
 
-// Points for passes 1..N-1 and the last one (N, or N + 1 after a free
-// choice) highlighted; returns the x of the highlighted point, 0 for none.
+// Points for the ordinary passes and the highlighted one: the latest pass
+// (N), or after a free choice the exercise at N + 1, or none when there is no
+// exercise to show. Returns the x of the highlighted point, 0 for none.
 template <typename AddOrdinary, typename AddHighlight>
-int fillPasses(int count, bool freeChoice, AddOrdinary addOrdinary, AddHighlight addHighlight)
+int fillPasses(int count, bool freeChoice, bool exercise, AddOrdinary addOrdinary, AddHighlight addHighlight)
 {
     const int ordinary = freeChoice ? count : count - 1;
     for (int i = 1; i <= ordinary; ++i)
         addOrdinary(i);
-    const int highlightX = ordinary + 1;
-    if (freeChoice || count > 0) {
-        addHighlight(highlightX);
-        return highlightX;
-    }
-    return 0;
+    const bool highlight = freeChoice ? exercise : count > 0;
+    if (!highlight)
+        return 0;
+    addHighlight(ordinary + 1);
+    return ordinary + 1;
 }
 
 } // namespace
@@ -350,15 +297,39 @@ const WindowSpec &windowSpec(char series)
     return none;
 }
 
-WindowData fill(const WindowSpec &spec, const QList<PassValues> &passes, const std::optional<PassValues> &freeChoice)
+WindowData fill(const WindowSpec &spec, const QList<PassValues> &passes, bool freeChoice,
+                const std::optional<PassValues> &exercise)
 {
     WindowData data = emptyData(spec);
     data.passes = int(passes.size());
     const int highlightX = fillPasses(
-        data.passes, freeChoice.has_value(), [&](int i) { addPass(data, passes[i - 1], i, false); },
-        [&](int x) { addPass(data, freeChoice ? *freeChoice : passes[x - 1], x, true); });
+        data.passes, freeChoice, exercise.has_value(), [&](int i) { addPass(data, passes[i - 1], i, false); },
+        [&](int x) { addPass(data, freeChoice ? *exercise : passes[x - 1], x, true); });
     data.pointsOnly = highlightX == 2;
     return data;
+}
+
+QList<PassValues> storedPasses(char series, int learner)
+{
+    Resultat store;
+    switch (series) {
+    case 'A':
+        return valuesOfAll(store.allSeriesA(learner));
+    case 'B':
+        return valuesOfAll(store.allSeriesB(learner));
+    case 'C':
+        return valuesOfAll(store.allSeriesC(learner));
+    case 'D':
+        return valuesOfAll(store.allSeriesD(learner));
+    case 'E':
+        return valuesOfAll(store.allSeriesE(learner));
+    case 'F':
+        return valuesOfAll(store.allSeriesF(learner));
+    case 'T':
+        return valuesOfAll(store.allSeriesT(learner));
+    default:
+        return {};
+    }
 }
 
 std::optional<QByteArray> takeFreeChoiceFile(char series, int learner)
@@ -396,9 +367,9 @@ std::optional<PassValues> freeChoiceValues(char series, const QByteArray &file)
     }
 }
 
-WindowData loadWindowData(char series, int learner, const std::optional<PassValues> &freeChoice)
+WindowData loadWindowData(char series, int learner, bool freeChoice, const std::optional<PassValues> &exercise)
 {
-    return fill(windowSpec(series), storedPasses(series, learner), freeChoice);
+    return fill(windowSpec(series), storedPasses(series, learner), freeChoice, exercise);
 }
 
 // ---- Series E ----
@@ -412,6 +383,8 @@ QString categoryCaption(int category)
         QStringLiteral("Conjonctions de coordination"), QStringLiteral("Autres")};
     return category >= 0 && category < captions.size() ? captions[category] : QString();
 }
+
+QList<PassValues> passValuesE(const QList<Resultat_E> &stored) { return valuesOfAll(stored); }
 
 SeriesEWords loadSeriesEWords(int learner, int level, const std::optional<QByteArray> &exercise)
 {
@@ -448,18 +421,17 @@ QString categoryMemo(const SeriesEWords &words, int category)
     return lines.join(QLatin1Char('\n'));
 }
 
-ChartData categoryChart(int learner, int category, const SeriesEWords &words, bool freeChoice)
+ChartData categoryChart(const QList<Resultat_E> &stored, int category, const SeriesEWords &words, bool freeChoice)
 {
-    const QList<Resultat_E> passes = storedE(learner);
     QList<int> points;
     for (const HoleWord &hole : words.holes) {
         if (hole.category == category)
             points.append(hole.points);
     }
     CurveData curve;
-    const auto valueOf = [&](int pass) { return passes[pass - 1].categories[std::size_t(category)]; };
+    const auto valueOf = [&](int pass) { return stored[pass - 1].categories[std::size_t(category)]; };
     fillPasses(
-        int(passes.size()), freeChoice,
+        int(stored.size()), freeChoice, !points.isEmpty(),
         [&](int i) {
             // A text without a hole of the category has no result for it.
             if (category >= 0 && category < kCategories && valueOf(i) >= 0)

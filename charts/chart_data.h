@@ -3,6 +3,8 @@
 // tabs, titles, axes and quantities, and the points drawn from the learner's
 // stored results. The windows only turn this into Qt Charts.
 
+#include "records/results.h"
+
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -74,10 +76,16 @@ struct WindowData
     bool pointsOnly = false;
 };
 
-// Passes 1..N-1 as ordinary points and pass N highlighted; with a free-choice
-// exercise, pass N ordinary and the exercise highlighted at N + 1.
-WindowData fill(const WindowSpec &spec, const QList<PassValues> &passes,
-                const std::optional<PassValues> &freeChoice);
+// The highlighted point: in training and follow-up, the latest stored pass
+// (passes 1..N-1 ordinary, N highlighted); in free choice, the exercise just
+// done at N + 1 after the N stored passes, or no highlighted point at all
+// when there is no exercise to show (its file already read, or missing).
+WindowData fill(const WindowSpec &spec, const QList<PassValues> &passes, bool freeChoice,
+                const std::optional<PassValues> &exercise);
+
+// The values of every stored result of the learner in the series, oldest
+// first, from one read of the learner's results file.
+QList<PassValues> storedPasses(char series, int learner);
 
 // Reads the learner's free-choice file of the series (historiq/serie_x/
 // res<N>.cho) and deletes it, so a window opened again no longer shows that
@@ -88,16 +96,17 @@ std::optional<QByteArray> takeFreeChoiceFile(char series, int learner);
 // when the file is too short to hold them.
 std::optional<PassValues> freeChoiceValues(char series, const QByteArray &file);
 
-// Reads the learner's stored results of the series and fills the window's
-// charts with them and, when given, the free-choice exercise's values.
-// Missing records leave the affected curves empty.
-WindowData loadWindowData(char series, int learner, const std::optional<PassValues> &freeChoice);
+// fill() with the learner's stored results of the series.
+WindowData loadWindowData(char series, int learner, bool freeChoice, const std::optional<PassValues> &exercise);
 
 // ---- Series E: grammatical categories ----
 
 inline constexpr int kCategories = 10;
 // Caption of category button k (0..9).
 QString categoryCaption(int category);
+
+// What the Series E window charts of each stored result (see storedPasses).
+QList<PassValues> passValuesE(const QList<Resultat_E> &stored);
 
 struct HoleWord
 {
@@ -123,10 +132,10 @@ SeriesEWords loadSeriesEWords(int learner, int level, const std::optional<QByteA
 QString categoryMemo(const SeriesEWords &words, int category);
 
 // The category chart: result `category` of every stored pass (as fill() does
-// for the general chart, with the free-choice rule), and as highlighted point
-// the average points of the category's words, when there is any such word.
-// With freeChoice, the exercise is not among the stored passes: pass N is
-// ordinary and the highlighted point stands at N + 1 (drawn purple).
-ChartData categoryChart(int learner, int category, const SeriesEWords &words, bool freeChoice);
+// for the general chart), and as highlighted point the average points of the
+// category's words, when there is any such word. In free choice the exercise
+// is not among the stored passes: pass N is ordinary and the highlighted point
+// stands at N + 1 (drawn purple); without an exercise, `words` is empty.
+ChartData categoryChart(const QList<Resultat_E> &stored, int category, const SeriesEWords &words, bool freeChoice);
 
 } // namespace odra::charts

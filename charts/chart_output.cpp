@@ -3,11 +3,13 @@
 #include "charts/result_chart.h"
 #include "platform/widgets/fonts.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QSvgGenerator>
 
 namespace odra::charts {
@@ -79,12 +81,19 @@ bool drawPicture(ResultChart &chart, QIODevice &file, PictureFormat format, QSiz
 const QList<PictureType> &pictureTypes()
 {
     static const QList<PictureType> types{
-        {QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral(".bmp"), PictureFormat::Bmp},
+        // PNG first: small, sharp and opened by everything.
         {QStringLiteral("Images PNG (*.png)"), QStringLiteral(".png"), PictureFormat::Png},
+        {QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral(".bmp"), PictureFormat::Bmp},
         {QStringLiteral("Images vectorielles (*.svg)"), QStringLiteral(".svg"), PictureFormat::Svg},
         {QStringLiteral("Documents PDF (*.pdf)"), QStringLiteral(".pdf"), PictureFormat::Pdf},
     };
     return types;
+}
+
+QString pictureFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 QString withExtension(const QString &path, const QString &extension)

@@ -24,6 +24,10 @@ struct PictureType
 // In the order of the save question's filters.
 const QList<PictureType> &pictureTypes();
 
+// Where the save question opens: the user's documents folder, or the home
+// folder when there is none.
+QString pictureFolder();
+
 // The name given with the type's extension added, unless it already ends so.
 QString withExtension(const QString &path, const QString &extension);
 

@@ -230,7 +230,7 @@ QPrinter &TFormAncetre::printer()
     return *m_printer;
 }
 
-std::optional<QByteArray> TFormAncetre::fillCharts()
+std::optional<QByteArray> TFormAncetre::fillCharts(const QList<charts::PassValues> &stored)
 {
     std::optional<QByteArray> file;
     std::optional<charts::PassValues> exercise;
@@ -240,7 +240,7 @@ std::optional<QByteArray> TFormAncetre::fillCharts()
             exercise = charts::freeChoiceValues(m_spec.series, *file);
     }
     m_freeChoiceShown = exercise.has_value();
-    const charts::WindowData data = charts::loadWindowData(m_spec.series, m_learner, exercise);
+    const charts::WindowData data = charts::fill(m_spec, stored, m_freeChoice, exercise);
     for (int i = 0; i < m_charts.size(); ++i)
         m_charts[i]->setData(data.charts.value(i));
     if (data.pointsOnly)
@@ -280,6 +280,7 @@ void TFormAncetre::saveChart()
         return;
     SaveFileRequest request;
     request.title = kSaveTitle;
+    request.directory = charts::pictureFolder();
     for (const charts::PictureType &type : charts::pictureTypes())
         request.filters.append(type.filter);
     request.owner = this;

@@ -52,9 +52,10 @@ public:
     void printAllCharts();
 
 protected:
-    // Fills every chart from the stored results and, in free choice, from the
-    // free-choice file, which is deleted. Returns that file's bytes.
-    std::optional<QByteArray> fillCharts();
+    // Fills every chart from the values of the stored results and, in free
+    // choice, from the free-choice file, which is deleted. Returns that
+    // file's bytes.
+    std::optional<QByteArray> fillCharts(const QList<charts::PassValues> &stored);
     // True when a free-choice exercise stands as the highlighted point.
     bool freeChoiceShown() const { return m_freeChoiceShown; }
     // The page of tab i: the chart in a horizontal layout.

@@ -2,6 +2,7 @@
 
 #include "platform/environment.h"
 #include "platform/texts.h"
+#include "results_store/resultat.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -20,17 +21,20 @@ constexpr int kCategoryTab = 1;
 TFormSerie::TFormSerie(char series, int learner, bool official, bool freeChoice, QWidget *parent)
     : TFormAncetre(charts::windowSpec(series), learner, official, freeChoice, parent)
 {
-    fillCharts();
+    fillCharts(charts::storedPasses(series, learner));
 }
 
 TFormSerie_E::TFormSerie_E(int learner, int level, bool official, bool freeChoice, QWidget *parent)
     : TFormAncetre(charts::windowSpec('E'), learner, official, freeChoice, parent), m_level(level)
 {
-    const std::optional<QByteArray> file = fillCharts();
+    m_stored = Resultat().allSeriesE(learner);
+    const std::optional<QByteArray> file = fillCharts(charts::passValuesE(m_stored));
     // The words of the exercise just done: the free-choice file's, or the
-    // training history's.
-    const bool fromFreeChoice = freeChoice && !official && file;
-    m_words = charts::loadSeriesEWords(learner, m_level, fromFreeChoice ? file : std::nullopt);
+    // training history's. A free choice whose file is gone has no exercise
+    // to show, so no words either.
+    const bool fromFreeChoice = freeChoice && !official;
+    if (!freeChoice || freeChoiceShown())
+        m_words = charts::loadSeriesEWords(learner, m_level, fromFreeChoice ? file : std::nullopt);
     if (m_words.wordListMissing) {
         env().prompts().show({texts::kErrorTitle.toString(), texts::kQuestionFileUnreadable.toString(),
                               Icon::Stop, Button::Ok, Button::None, {}, this});
@@ -71,7 +75,7 @@ void TFormSerie_E::showCategory(int category)
 {
     m_category = category;
     m_categoryButtons.value(category)->setChecked(true);
-    charts()[kCategoryTab]->setData(charts::categoryChart(learner(), category, m_words, freeChoiceShown()));
+    charts()[kCategoryTab]->setData(charts::categoryChart(m_stored, category, m_words, freeChoice()));
     m_memo->setPlainText(charts::categoryMemo(m_words, category));
 }
 

@@ -88,6 +88,7 @@ public:
 private:
     int m_level;
     int m_category = 0;
+    QList<Resultat_E> m_stored; // read once; every category chart is drawn from them
     charts::SeriesEWords m_words;
     QList<QAbstractButton *> m_categoryButtons;
     QPlainTextEdit *m_memo = nullptr;

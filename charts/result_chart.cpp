@@ -1,9 +1,13 @@
 #include "charts/result_chart.h"
 
+#include "charts/chart_layout.h"
+
 #include <QAreaSeries>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -26,20 +30,11 @@ constexpr qreal kMarkerShadow = 4;
 // Just above the plot area's background and under the grid (Qt Charts draws
 // its plot area at 0, shades at 1, the grid at 2).
 constexpr qreal kWallZ = 0.5;
+// Value labels over every curve.
+constexpr qreal kLabelZ = 100;
 
-// A tick step of 1, 2 or 5 times a power of ten, giving about ten steps.
-double niceStep(double span)
-{
-    if (span <= 0)
-        return 1;
-    const double raw = span / 10;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= raw)
-            return factor * power;
-    }
-    return 10 * power;
-}
+constexpr qreal kHighlightSize = 11;
+constexpr qreal kLabelPadding = 2;
 
 // Chart titles are drawn as rich text: lines become centred <br>-separated
 // lines, and a double space (one title has one) must not collapse.
@@ -142,7 +137,10 @@ ResultChart::ResultChart(const ChartSpec &spec, QWidget *parent) : QChartView(pa
 
     updateTitle();
     applyVisibility();
-    connect(chart, &QChart::plotAreaChanged, this, [this] { updateDepth(); });
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        updateDepth();
+        updateLabels();
+    });
 }
 
 void ResultChart::buildAxes()
@@ -152,9 +150,10 @@ void ResultChart::buildAxes()
     QFont axisTitleFont = axisFont;
     axisTitleFont.setBold(true);
 
+    // Ticks on the passes and on the multiples of the step, whatever the
+    // padding around them.
     m_xAxis = new QValueAxis;
     m_xAxis->setTitleText(QStringLiteral("Passage"));
-    m_xAxis->setRange(1, m_spec.xMax);
     m_xAxis->setTickType(QValueAxis::TicksDynamic);
     m_xAxis->setTickAnchor(1);
     m_xAxis->setTickInterval(1);
@@ -162,11 +161,11 @@ void ResultChart::buildAxes()
 
     m_yAxis = new QValueAxis;
     m_yAxis->setTitleText(m_spec.yTitle);
-    m_yAxis->setRange(m_spec.y.min, m_spec.y.max);
     m_yAxis->setTickType(QValueAxis::TicksDynamic);
     m_yAxis->setTickAnchor(0);
-    m_yAxis->setTickInterval(m_spec.y.step > 0 ? m_spec.y.step : niceStep(m_spec.y.max - m_spec.y.min));
+    m_yAxis->setTickInterval(tickStep(m_spec.y));
     m_yAxis->setLabelFormat(QStringLiteral("%g"));
+    applyRanges(shownRanges(m_spec, {}));
 
     for (QValueAxis *axis : {m_xAxis, m_yAxis}) {
         axis->setLabelsFont(axisFont);
@@ -192,15 +191,21 @@ void ResultChart::addGroup(int index, const QuantitySpec &quantity)
     QColor fill = colour;
     fill.setAlpha(190);
     g.area = area(fill, colour, this);
-    g.highlight = markers(QScatterSeries::MarkerShapeRectangle, 11, colourOf(quantity.highlightColour));
-    g.highlight->setPointLabelsVisible(true);
-    g.highlight->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    g.highlight->setPointLabelsClipping(false);
-    g.highlight->setPointLabelsColor(Qt::black);
+    g.highlight = markers(QScatterSeries::MarkerShapeRectangle, kHighlightSize, colourOf(quantity.highlightColour));
+    // The value is our own label, not Qt's point label: Qt puts it above the
+    // point whatever the room, so it ran out of the plot under the axes.
+    g.valueLabel = new QGraphicsRectItem(chart());
+    g.valueLabel->setBrush(QColor(255, 255, 255, 210));
+    g.valueLabel->setPen(Qt::NoPen);
+    g.valueLabel->setZValue(kLabelZ);
+    g.valueLabel->setVisible(false);
+    g.valueText = new QGraphicsSimpleTextItem(g.valueLabel);
     QFont labelFont;
     labelFont.setPointSize(9);
     labelFont.setBold(true);
-    g.highlight->setPointLabelsFont(labelFont);
+    g.valueText->setFont(labelFont);
+    g.valueText->setBrush(Qt::black);
+    g.valueText->setPos(kLabelPadding, 0);
 
     for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(g.line), static_cast<QAbstractSeries *>(g.diamonds),
                                     static_cast<QAbstractSeries *>(g.triangles), static_cast<QAbstractSeries *>(g.area)})
@@ -247,7 +252,8 @@ void ResultChart::buildDepth()
         const QColor depth = colourOf(m_spec.quantities[q].colour).darker(170);
         g.ribbon = area(depth, depth, this);
         g.triangleShadow = markers(QScatterSeries::MarkerShapeTriangle, 12, depth);
-        g.highlightShadow = markers(QScatterSeries::MarkerShapeRectangle, 11, g.highlight->color().darker(170));
+        g.highlightShadow =
+            markers(QScatterSeries::MarkerShapeRectangle, kHighlightSize, g.highlight->color().darker(170));
         g.areaBack = area(depth, depth, this);
     }
     m_depthBuilt = true;
@@ -273,8 +279,15 @@ void ResultChart::setHighlightColour(int quantity, Colour colour)
         m_groups[quantity].highlightShadow->setColor(c.darker(170));
 }
 
+void ResultChart::applyRanges(const PlotRanges &ranges)
+{
+    m_xAxis->setRange(ranges.x.min, ranges.x.max);
+    m_yAxis->setRange(ranges.y.min, ranges.y.max);
+}
+
 void ResultChart::setData(const ChartData &data)
 {
+    applyRanges(shownRanges(m_spec, data));
     for (int q = 0; q < m_groups.size(); ++q) {
         Group &g = m_groups[q];
         const CurveData curve = q < data.curves.size() ? data.curves[q] : CurveData{};
@@ -284,10 +297,52 @@ void ResultChart::setData(const ChartData &data)
         g.diamonds->replace(g.points);
         g.triangles->replace(g.points);
         g.area->upperSeries()->replace(g.points);
-        g.area->lowerSeries()->replace(baseline(g.points, m_spec.y.min));
+        g.area->lowerSeries()->replace(baseline(g.points, m_yAxis->min()));
         g.highlight->replace(g.highlightPoint ? QList<QPointF>{*g.highlightPoint} : QList<QPointF>{});
+        g.valueText->setText(g.highlightPoint ? valueText(g.highlightPoint->y()) : QString());
     }
     updateDepth();
+    updateLabels();
+}
+
+void ResultChart::updateLabels()
+{
+    QList<ValueLabel> labels;
+    QList<Group *> labelled;
+    for (Group &g : m_groups) {
+        g.valueLabel->setVisible(false);
+        if (!g.highlightPoint)
+            continue;
+        const QRectF text = g.valueText->boundingRect();
+        labels.append({chart()->mapToPosition(*g.highlightPoint, g.highlight),
+                       QSizeF(text.width() + 2 * kLabelPadding, text.height())});
+        labelled.append(&g);
+    }
+    const QRectF plot = chart()->plotArea();
+    if (labels.isEmpty() || plot.isEmpty())
+        return;
+    // The 3D shadow of a marker reaches a little further up and right.
+    const qreal radius = kHighlightSize / 2 + 1 + (m_threeD ? kMarkerShadow : 0);
+    const QList<QRectF> rects = placeValueLabels(plot, labels, radius);
+    for (int i = 0; i < rects.size(); ++i) {
+        QGraphicsRectItem *label = labelled[i]->valueLabel;
+        label->setRect(QRectF(QPointF(0, 0), rects[i].size()));
+        label->setPos(rects[i].topLeft());
+        label->setVisible(true);
+    }
+}
+
+QRectF ResultChart::valueLabelRect(int quantity) const
+{
+    if (quantity < 0 || quantity >= m_groups.size() || !m_groups[quantity].valueLabel->isVisible())
+        return {};
+    const QGraphicsRectItem *label = m_groups[quantity].valueLabel;
+    return label->mapRectToParent(label->rect());
+}
+
+QString ResultChart::valueLabelText(int quantity) const
+{
+    return quantity >= 0 && quantity < m_groups.size() ? m_groups[quantity].valueText->text() : QString();
 }
 
 void ResultChart::setCurveStyle(CurveStyle style)
@@ -303,6 +358,7 @@ void ResultChart::setThreeD(bool on)
     m_threeD = on;
     applyVisibility();
     updateDepth();
+    updateLabels();
 }
 
 void ResultChart::applyVisibility()
@@ -359,7 +415,7 @@ void ResultChart::updateDepth()
         g.triangleShadow->replace(shifted(g.points, shadow));
         g.highlightShadow->replace(g.highlightPoint ? QList<QPointF>{*g.highlightPoint + shadow} : QList<QPointF>{});
         g.areaBack->upperSeries()->replace(shifted(g.points, depth));
-        g.areaBack->lowerSeries()->replace(baseline(shifted(g.points, depth), m_spec.y.min + depth.y()));
+        g.areaBack->lowerSeries()->replace(baseline(shifted(g.points, depth), m_yAxis->min() + depth.y()));
     }
 }
 

@@ -12,6 +12,8 @@
 class QAbstractSeries;
 class QAreaSeries;
 class QGraphicsPolygonItem;
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
@@ -19,6 +21,7 @@ class QValueAxis;
 namespace odra::charts {
 
 enum class CurveStyle { Lines, Triangles, Areas };
+struct PlotRanges;
 
 QColor colourOf(Colour colour);
 
@@ -38,6 +41,11 @@ public:
     bool threeD() const { return m_threeD; }
     void setThreeD(bool on);
 
+    // The value label of quantity q's highlighted point, in the chart's
+    // coordinates (those of plotArea()); empty when none is shown.
+    QRectF valueLabelRect(int quantity) const;
+    QString valueLabelText(int quantity) const;
+
     // A last line under the title (empty: none), for saved and printed charts.
     void setExtraTitleLine(const QString &line);
 
@@ -54,6 +62,8 @@ private:
         QScatterSeries *triangles = nullptr; // "triangles<q>"
         QAreaSeries *area = nullptr;         // "aire<q>"
         QScatterSeries *highlight = nullptr; // "point<q>"
+        QGraphicsRectItem *valueLabel = nullptr;     // the highlighted value on
+        QGraphicsSimpleTextItem *valueText = nullptr; // a pale background
         // The depth of the 3D look, each behind the curve it belongs to;
         // made on the first use of 3D.
         QAreaSeries *ribbon = nullptr;               // "ruban<q>"
@@ -65,6 +75,8 @@ private:
     };
 
     void buildAxes();
+    void applyRanges(const PlotRanges &ranges);
+    void updateLabels();
     void addGroup(int index, const QuantitySpec &quantity);
     void stackCurves();
     void buildDepth();

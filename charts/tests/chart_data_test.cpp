@@ -20,6 +20,7 @@ struct FillCase
 {
     int passes;
     bool freeChoice;
+    bool exercise; // the free-choice exercise could be read
     int ordinaryPoints;
     int highlightX; // 0: none
     bool pointsOnly;
@@ -35,10 +36,10 @@ TEST_P(Filling, PutsTheLatestPassOrTheFreeChoiceApart)
     QList<PassValues> passes;
     for (int i = 1; i <= c.passes; ++i)
         passes.append(PassValues{{1000.0 * i, 2000.0 * i}});
-    const std::optional<PassValues> free =
-        c.freeChoice ? std::optional<PassValues>(PassValues{{7.0, 8.0}}) : std::nullopt;
+    const std::optional<PassValues> exercise =
+        c.exercise ? std::optional<PassValues>(PassValues{{7.0, 8.0}}) : std::nullopt;
 
-    const WindowData data = charts::fill(charts::windowSpec('B'), passes, free);
+    const WindowData data = charts::fill(charts::windowSpec('B'), passes, c.freeChoice, exercise);
     ASSERT_EQ(data.charts.size(), 1);
     ASSERT_EQ(data.charts[0].curves.size(), 2);
     const charts::CurveData &end = data.charts[0].curves[1];
@@ -55,11 +56,16 @@ TEST_P(Filling, PutsTheLatestPassOrTheFreeChoiceApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(PassCounts, Filling,
-                         ::testing::Values(FillCase{0, false, 0, 0, false}, FillCase{0, true, 0, 1, false},
-                                           FillCase{1, false, 0, 1, false}, FillCase{1, true, 1, 2, true},
-                                           FillCase{2, false, 1, 2, true}, FillCase{2, true, 2, 3, false},
-                                           FillCase{15, false, 14, 15, false},
-                                           FillCase{15, true, 15, 16, false}));
+                         ::testing::Values(FillCase{0, false, false, 0, 0, false}, FillCase{0, true, true, 0, 1, false},
+                                           FillCase{1, false, false, 0, 1, false}, FillCase{1, true, true, 1, 2, true},
+                                           FillCase{2, false, false, 1, 2, true}, FillCase{2, true, true, 2, 3, false},
+                                           FillCase{15, false, false, 14, 15, false},
+                                           FillCase{15, true, true, 15, 16, false},
+                                           // Free choice without its exercise: the stored
+                                           // passes as they are, nothing stands out.
+                                           FillCase{1, true, false, 1, 0, false},
+                                           FillCase{2, true, false, 2, 0, false},
+                                           FillCase{0, true, false, 0, 0, false}));
 
 // ---- Window contents ----
 
@@ -89,7 +95,7 @@ protected:
     // whose results were stored before.
     static QList<PassValues> shown(char series)
     {
-        const WindowData data = charts::loadWindowData(series, kLearner, std::nullopt);
+        const WindowData data = charts::loadWindowData(series, kLearner, false, std::nullopt);
         QList<PassValues> passes(data.passes);
         for (int p = 0; p < data.passes; ++p) {
             for (const charts::ChartData &chart : data.charts) {
@@ -146,7 +152,7 @@ TEST_F(StoredValues, NoRightAnswerMeansNoMeanTimeAndMissingResultsMeanEmptyCurve
     Resultat().Set_Serie_D(kLearner, d);
     EXPECT_EQ(shown('D').front()[3], QList<double>{0});
 
-    const WindowData none = charts::loadWindowData('F', kLearner, std::nullopt);
+    const WindowData none = charts::loadWindowData('F', kLearner, false, std::nullopt);
     EXPECT_EQ(none.passes, 0);
     for (const charts::ChartData &chart : none.charts) {
         for (const charts::CurveData &curve : chart.curves)
@@ -256,18 +262,23 @@ TEST_F(SeriesECategories, TheCategoryChartHighlightsTheAverageOfItsWords)
         store.Set_Serie_E(kLearner, r);
     }
     const charts::SeriesEWords words = charts::loadSeriesEWords(kLearner, 1, exercise().encode());
+    const QList<Resultat_E> stored = store.allSeriesE(kLearner);
 
-    const charts::CurveData nouns = charts::categoryChart(kLearner, 0, words, false).curves.value(0);
+    const charts::CurveData nouns = charts::categoryChart(stored, 0, words, false).curves.value(0);
     EXPECT_EQ(nouns.points, (QList<QPointF>{{1, 1}, {2, 2}}));
     ASSERT_TRUE(nouns.highlight);
     EXPECT_EQ(*nouns.highlight, QPointF(3, 6)); // (10 + 6 + 2) / 3
 
-    const charts::CurveData verbs = charts::categoryChart(kLearner, 1, words, true).curves.value(0);
+    const charts::CurveData verbs = charts::categoryChart(stored, 1, words, true).curves.value(0);
     EXPECT_EQ(verbs.points, (QList<QPointF>{{1, 7}, {3, 7}}));
     ASSERT_TRUE(verbs.highlight);
     EXPECT_EQ(verbs.highlight->x(), 4);
 
-    EXPECT_FALSE(charts::categoryChart(kLearner, 9, words, false).curves.value(0).highlight);
+    EXPECT_FALSE(charts::categoryChart(stored, 9, words, false).curves.value(0).highlight);
+    // A free choice without its exercise: every stored pass, nothing stands out.
+    const charts::CurveData none = charts::categoryChart(stored, 0, {}, true).curves.value(0);
+    EXPECT_EQ(none.points, (QList<QPointF>{{1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_FALSE(none.highlight);
 }
 
 TEST_F(SeriesECategories, AMissingWordListIsReportedAndNothingIsCategorised)
