@@ -1,3 +1,4 @@
+#include "charts/chart_layout.h"
 #include "charts/chart_output.h"
 #include "charts/resultat_odra.h"
 
@@ -10,6 +11,7 @@
 #include "records/roster_records.h"
 #include "records/series_e_help.h"
 #include "results_store/resultat.h"
+#include "results_store/series_files.h"
 
 #include <QAbstractSeries>
 #include <QApplication>
@@ -184,13 +186,15 @@ TEST_F(ChartWindows, EveryWindowShowsItsTabsTitlesAxesAndColoursEvenWithoutResul
             QValueAxis *x = axis(chart, Qt::Horizontal);
             QValueAxis *y = axis(chart, Qt::Vertical);
             ASSERT_TRUE(x && y);
+            // Padded so that no marker is cut by the plot's edge.
             EXPECT_EQ(x->titleText(), QStringLiteral("Passage"));
-            EXPECT_EQ(x->min(), 1);
-            EXPECT_EQ(x->max(), c.xMax);
+            EXPECT_EQ(x->min(), 0.5);
+            EXPECT_EQ(x->max(), c.xMax + 0.5);
             EXPECT_EQ(x->tickInterval(), 1);
+            EXPECT_EQ(x->tickAnchor(), 1);
             EXPECT_EQ(y->titleText(), c.yTitle);
-            EXPECT_EQ(y->min(), c.y.min);
-            EXPECT_EQ(y->max(), c.y.max);
+            EXPECT_LT(y->min(), c.y.min);
+            EXPECT_GT(y->max(), c.y.max);
             if (c.y.step > 0) {
                 EXPECT_EQ(y->tickInterval(), c.y.step);
             }
@@ -319,7 +323,7 @@ TEST_P(SeriesTPasses, TheLatestPassOrTheFreeChoiceStandsApart)
         if (c.highlightX) {
             EXPECT_EQ(point->at(0).x(), c.highlightX);
             EXPECT_EQ(point->at(0).y(), check.value(c.freeChoice ? 50 : c.stored));
-            EXPECT_TRUE(point->pointLabelsVisible());
+            EXPECT_EQ(chart->valueLabelText(check.quantity), charts::valueText(point->at(0).y()));
         }
     }
     EXPECT_FALSE(files.exists(freeChoiceFile));
@@ -340,16 +344,122 @@ INSTANTIATE_TEST_SUITE_P(Counts, SeriesTPasses,
                                     (info.param.freeChoice ? "AndFreeChoice" : "");
                          });
 
-TEST_F(ChartWindows, AFreeChoiceExerciseIsShownOnlyOnce)
+TEST_F(ChartWindows, AFreeChoiceExerciseIsShownOnlyOnceAndWithoutItNothingStandsOut)
 {
-    storeT(4);
-    writeFile(paths::history('T', kLearner, HistoryKind::FreeChoice), passT(50).encode());
-    const auto highlight = [] {
-        TFormSerie_T form(kLearner, false, true);
-        return curve(form.charts()[0], QStringLiteral("point0"))->at(0);
+    for (int stored : {4, 1}) {
+        SCOPED_TRACE(stored);
+        storeT(stored);
+        writeFile(paths::history('T', kLearner, HistoryKind::FreeChoice), passT(50).encode());
+        for (bool fileThere : {true, false}) {
+            // The second opening finds the file gone, as a missing one.
+            TFormSerie_T form(kLearner, false, true);
+            show(form);
+            for (ResultChart *chart : form.charts()) {
+                const QList<QPointF> points = curve(chart, QStringLiteral("ligne0"))->points();
+                ASSERT_EQ(points.size(), stored);
+                EXPECT_EQ(points.back().x(), stored);
+                EXPECT_EQ(curve(chart, QStringLiteral("point0"))->count(), fileThere ? 1 : 0);
+                EXPECT_EQ(chart->valueLabelRect(0).isEmpty(), !fileThere);
+            }
+            const QList<QPointF> highlighted =
+                fileThere ? QList<QPointF>{QPointF(stored + 1.0, 60)} : QList<QPointF>{};
+            EXPECT_EQ(curve(form.charts()[0], QStringLiteral("point0"))->points(), highlighted);
+            // Only a free choice after a single pass stands at x = 2.
+            const bool pointsOnly = fileThere && stored == 1;
+            EXPECT_EQ(child<QRadioButton>(&form, QStringLiteral("Lignes"))->isChecked(), !pointsOnly);
+            EXPECT_EQ(child<QRadioButton>(&form, QStringLiteral("Lignes"))->isEnabled(), !pointsOnly);
+        }
+    }
+}
+
+// ---- Reading the results: once per window ----
+
+TEST_F(ChartWindows, EachWindowReadsTheLearnersResultsFileOnceWithOneLock)
+{
+    storeT(105);
+    Resultat store;
+    for (int i = 1; i <= 20; ++i) {
+        store.Set_Serie_A(kLearner, Resultat_A{i, 300, i, 200, i % 6});
+        store.Set_Serie_C(kLearner, Resultat_C{16, 6, 10, 6, i % 6, 1, 2, 3, 4});
+    }
+    for (char series : {'T', 'A', 'C', 'F'}) {
+        SCOPED_TRACE(series);
+        const QString file = store::seriesResultsPath(series, kLearner).section(QLatin1Char('/'), -3);
+        files.clearCalls();
+        const std::unique_ptr<TFormAncetre> form = open(series);
+        EXPECT_EQ(files.calls(FileOp::Open, file), series == 'F' ? 0 : 1);
+        EXPECT_EQ(files.calls(FileOp::Read, file), series == 'F' ? 0 : 1);
+    }
+    EXPECT_EQ(curve(open('T')->charts()[0], QStringLiteral("ligne0"))->count(), 104);
+}
+
+// ---- Value labels ----
+
+// The speeds of the last tab are the largest values of all charts.
+Resultat_T bigSpeeds(int i, int text, int series)
+{
+    Resultat_T r = passT(i);
+    r.readingSpeed = text;
+    r.overallSpeed = series;
+    r.finalMark = 100;
+    return r;
+}
+
+TEST_F(ChartWindows, EveryValueLabelStaysWholeInsideThePlotInEveryStyle)
+{
+    struct LabelCase
+    {
+        const char *what;
+        QList<Resultat_T> stored;
     };
-    EXPECT_EQ(highlight(), QPointF(5, 60));
-    EXPECT_EQ(highlight(), QPointF(4, 14)); // file gone: the latest stored pass
+    QList<Resultat_T> fifteen;
+    for (int i = 1; i <= 14; ++i)
+        fifteen.append(passT(i));
+    fifteen.append(bigSpeeds(15, 50000, 49500)); // on the axis' top, at the last pass
+    const LabelCase cases[] = {
+        {"first pass: on the left edge, two close values", {bigSpeeds(1, 38272, 37900)}},
+        {"two passes: points only", {passT(1), bigSpeeds(2, 38272, 0)}},
+        {"fifteen passes: top right corner", fifteen},
+        {"beyond the axis", {passT(1), bigSpeeds(2, 64000, 61000)}},
+    };
+    for (const LabelCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes;
+        for (const Resultat_T &r : c.stored)
+            bytes += r.encode();
+        writeFile(paths::learnerResults(kLearner), bytes);
+        TFormSerie_T form(kLearner, false, false);
+        form.showNormal();
+        form.resize(900, 600);
+        show(form);
+        for (const char *style : {"Lignes", "Triangles", "Aires"}) {
+            for (bool threeD : {false, true}) {
+                auto *radio = child<QRadioButton>(&form, style);
+                if (radio->isEnabled())
+                    click(&form, style);
+                child<QCheckBox>(&form, QStringLiteral("3D"))->setChecked(threeD);
+                for (int tab = 0; tab < form.charts().size(); ++tab) {
+                    child<QTabWidget>(&form, QStringLiteral("Onglets"))->setCurrentIndex(tab);
+                    QApplication::processEvents();
+                    ResultChart *chart = form.charts()[tab];
+                    const QRectF plot = chart->chart()->plotArea();
+                    QList<QRectF> labels;
+                    for (int q = 0; q < chart->spec().quantities.size(); ++q) {
+                        const QRectF label = chart->valueLabelRect(q);
+                        const QString where = QStringLiteral("%1 3D %2 tab %3 quantity %4")
+                                                  .arg(style).arg(threeD).arg(tab).arg(q);
+                        ASSERT_FALSE(label.isEmpty()) << where.toStdString();
+                        EXPECT_TRUE(plot.contains(label)) << where.toStdString();
+                        const double value = curve(chart, QStringLiteral("point%1").arg(q))->at(0).y();
+                        EXPECT_EQ(chart->valueLabelText(q), charts::valueText(value));
+                        for (const QRectF &other : labels)
+                            EXPECT_FALSE(label.intersects(other)) << where.toStdString();
+                        labels.append(label);
+                    }
+                }
+            }
+        }
+    }
 }
 
 // ---- Display style ----
@@ -510,6 +620,43 @@ TEST_F(SeriesEWindow, EachCategoryButtonShowsTheChartAndTheWordsOfItsCategory)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
+TEST_F(SeriesEWindow, TheResultsAreReadOnceAndACategoryClickReadsNoFile)
+{
+    writeWordList();
+    writeFile(paths::history('E', kLearner, HistoryKind::Training), exercise(12).encode());
+    storeE(30);
+    const QString results = store::seriesResultsPath('E', kLearner).section(QLatin1Char('/'), -3);
+    files.clearCalls();
+    TFormSerie_E form(kLearner, 1, false, false);
+    show(form);
+    EXPECT_EQ(files.calls(FileOp::Open, results), 1);
+    EXPECT_EQ(files.calls(FileOp::Read, results), 1);
+
+    files.clearCalls();
+    for (int k : {1, 3, 0}) {
+        click(&form, QStringLiteral("Categorie%1").arg(k));
+        EXPECT_EQ(form.category(), k);
+    }
+    EXPECT_EQ(curve(form.charts()[1], QStringLiteral("ligne0"))->count(), 29);
+    EXPECT_EQ(files.calls(FileOp::Open, QString()), 0);
+    EXPECT_EQ(files.calls(FileOp::Read, QString()), 0);
+}
+
+TEST_F(SeriesEWindow, AFreeChoiceWithoutItsFileShowsTheStoredPassesAndNoWords)
+{
+    writeWordList();
+    writeFile(paths::history('E', kLearner, HistoryKind::Training), exercise(12).encode());
+    storeE(3);
+    TFormSerie_E form(kLearner, 1, false, true);
+    for (ResultChart *chart : form.charts()) {
+        EXPECT_EQ(curve(chart, QStringLiteral("ligne0"))->count(), 3);
+        EXPECT_EQ(curve(chart, QStringLiteral("point0"))->count(), 0);
+    }
+    EXPECT_EQ(child<QPlainTextEdit>(&form, QStringLiteral("Memo"))->toPlainText(), memoOf({}));
+    EXPECT_TRUE(child<QRadioButton>(&form, QStringLiteral("Lignes"))->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 TEST_F(SeriesEWindow, AFreeChoiceExerciseGivesTheWordsAndStandsApartInPurple)
 {
     writeWordList();
@@ -569,7 +716,7 @@ TEST_F(SavingCharts, EachFileTypeWritesAReadablePictureOfTheCurrentTabWithTheLea
     child<QTabWidget>(form.get(), QStringLiteral("Onglets"))->setCurrentIndex(3);
     const QSize shown = form->currentChart()->size();
 
-    const QStringList extensions{".bmp", ".png", ".svg", ".pdf"};
+    const QStringList extensions{".png", ".bmp", ".svg", ".pdf"};
     for (int type = 0; type < extensions.size(); ++type) {
         SCOPED_TRACE(type);
         prompts.scriptSaveFile({outFile(QStringLiteral("vitesse")), type});
@@ -601,12 +748,14 @@ TEST_F(SavingCharts, EachFileTypeWritesAReadablePictureOfTheCurrentTabWithTheLea
     }
     ASSERT_EQ(prompts.fileRequests().size(), 4);
     EXPECT_EQ(prompts.fileRequests().front().filters,
-              (QStringList{"Bitmaps (*.bmp)", "Images PNG (*.png)", "Images vectorielles (*.svg)",
+              (QStringList{"Images PNG (*.png)", "Bitmaps (*.bmp)", "Images vectorielles (*.svg)",
                            "Documents PDF (*.pdf)"}));
+    EXPECT_EQ(prompts.fileRequests().front().directory, charts::pictureFolder());
+    EXPECT_EQ(prompts.fileRequests().front().title, QStringLiteral("Enregistrer le graphique"));
     EXPECT_TRUE(prompts.shown().isEmpty());
 
     // A name already ending with the type's extension keeps it once.
-    prompts.scriptSaveFile({outFile(QStringLiteral("deja.PNG")), 1});
+    prompts.scriptSaveFile({outFile(QStringLiteral("deja.PNG")), 0});
     click(form.get(), QStringLiteral("Sauver"));
     EXPECT_TRUE(QFileInfo::exists(outFile(QStringLiteral("deja.PNG"))));
     EXPECT_FALSE(QFileInfo::exists(outFile(QStringLiteral("deja.PNG.png"))));
@@ -625,7 +774,7 @@ TEST_F(SavingCharts, WithoutAKnownFileTypeOrWithAnUnwritableFileTheUserIsToldAnd
     click(form.get(), QStringLiteral("Sauver")); // cancelled: nothing said
     EXPECT_EQ(prompts.shown().size(), 1);
 
-    prompts.scriptSaveFile({outFile(QStringLiteral("absent/graphique")), 1});
+    prompts.scriptSaveFile({outFile(QStringLiteral("absent/graphique")), 0});
     click(form.get(), QStringLiteral("Sauver"));
     ASSERT_EQ(prompts.shown().size(), 2);
     EXPECT_EQ(prompts.shown()[1].title, texts::kFileProblemTitle);
