@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kXPadding = 0.5;
 constexpr double kYPaddingShare = 0.05;
+constexpr double kYPaddingSteps = 0.45;
 // Space between a marker and its label, and between stacked labels.
 constexpr qreal kGap = 2;
 
@@ -73,7 +74,8 @@ PlotRanges shownRanges(const ChartSpec &spec, const ChartData &data)
         if (curve.highlight)
             include(*curve.highlight);
     }
-    const double pad = (yMax - yMin) * kYPaddingShare;
+    // Less than half a step, so the padding shows no tick of its own.
+    const double pad = std::min((yMax - yMin) * kYPaddingShare, step * kYPaddingSteps);
     PlotRanges ranges;
     ranges.x = {1 - kXPadding, xMax + kXPadding, 1};
     ranges.y = {yMin - pad, yMax + pad, spec.y.step};

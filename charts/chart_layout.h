@@ -25,8 +25,9 @@ struct PlotRanges
 
 // The chart's own ranges, widened to every value it shows (to the next tick
 // of y; a free choice after the last pass of the axis stands at one more),
-// then padded by half a pass on x and a twentieth of the span on y, so that
-// no marker is cut by the plot's edge. The steps stay those of the chart.
+// then padded by half a pass on x and on y by a twentieth of the span (at
+// most under half a step, so no tick is added), so that no marker is cut by
+// the plot's edge. The steps stay those of the chart.
 PlotRanges shownRanges(const ChartSpec &spec, const ChartData &data);
 
 // The text of a highlighted value: whole numbers as they are ("38272"),

@@ -23,12 +23,14 @@ TEST(ShownRanges, PadTheChartsOwnRangesAndWidenThemToEveryValue)
         AxisRange y;
     };
     const Case cases[] = {
-        {"nothing stored", speedChart(), {}, {0.5, 15.5, 1}, {-2500, 52500, 2000}},
-        {"values inside", speedChart(), highlightedAt({2, 38272}, {{1, 0}}), {0.5, 15.5, 1}, {-2500, 52500, 2000}},
+        {"nothing stored", speedChart(), {}, {0.5, 15.5, 1}, {-900, 50900, 2000}},
+        {"values inside", speedChart(), highlightedAt({2, 38272}, {{1, 0}}), {0.5, 15.5, 1}, {-900, 50900, 2000}},
         // 61000 goes up to the next tick, 62000; a free choice after the
         // fifteenth pass stands at 16.
-        {"values beyond", speedChart(), highlightedAt({16, 61000}), {0.5, 16.5, 1}, {-3100, 65100, 2000}},
-        {"no step given", windowSpec('D').charts[1], highlightedAt({3, -4}), {0.5, 15.5, 1}, {-4.7, 10.7, 0}},
+        {"values beyond", speedChart(), highlightedAt({16, 61000}), {0.5, 16.5, 1}, {-900, 62900, 2000}},
+        {"no step given", windowSpec('D').charts[1], highlightedAt({3, -4}), {0.5, 15.5, 1}, {-4.45, 10.45, 0}},
+        // A twentieth of the span, under half a step here.
+        {"lists without error", windowSpec('A').charts[0], {}, {0.5, 35.5, 1}, {-0.51, 6.31, 1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
