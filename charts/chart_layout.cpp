@@ -10,6 +10,7 @@ namespace odra::charts {
 namespace {
 
 constexpr double kXPadding = 0.5;
+constexpr double kMostNumberedPasses = 35;
 constexpr double kYPaddingShare = 0.05;
 constexpr double kYPaddingSteps = 0.45;
 // Space between a marker and its label, and between stacked labels.
@@ -77,7 +78,9 @@ PlotRanges shownRanges(const ChartSpec &spec, const ChartData &data)
     // Less than half a step, so the padding shows no tick of its own.
     const double pad = std::min((yMax - yMin) * kYPaddingShare, step * kYPaddingSteps);
     PlotRanges ranges;
-    ranges.x = {1 - kXPadding, xMax + kXPadding, 1};
+    // Every pass numbered, unless there are too many to read.
+    const double xStep = xMax <= kMostNumberedPasses ? 1 : tickStep({0, xMax, 0});
+    ranges.x = {1 - kXPadding, xMax + kXPadding, xStep};
     ranges.y = {yMin - pad, yMax + pad, spec.y.step};
     return ranges;
 }

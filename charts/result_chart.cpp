@@ -155,7 +155,7 @@ void ResultChart::buildAxes()
     m_xAxis = new QValueAxis;
     m_xAxis->setTitleText(QStringLiteral("Passage"));
     m_xAxis->setTickType(QValueAxis::TicksDynamic);
-    m_xAxis->setTickAnchor(1);
+    m_xAxis->setTickAnchor(0);
     m_xAxis->setTickInterval(1);
     m_xAxis->setLabelFormat(QStringLiteral("%i"));
 
@@ -281,8 +281,14 @@ void ResultChart::setHighlightColour(int quantity, Colour colour)
 
 void ResultChart::applyRanges(const PlotRanges &ranges)
 {
-    m_xAxis->setRange(ranges.x.min, ranges.x.max);
-    m_yAxis->setRange(ranges.y.min, ranges.y.max);
+    // A change of range lays the axis' labels out again at once: only when
+    // something changed.
+    if (m_xAxis->tickInterval() != ranges.x.step)
+        m_xAxis->setTickInterval(ranges.x.step);
+    if (m_xAxis->min() != ranges.x.min || m_xAxis->max() != ranges.x.max)
+        m_xAxis->setRange(ranges.x.min, ranges.x.max);
+    if (m_yAxis->min() != ranges.y.min || m_yAxis->max() != ranges.y.max)
+        m_yAxis->setRange(ranges.y.min, ranges.y.max);
 }
 
 void ResultChart::setData(const ChartData &data)

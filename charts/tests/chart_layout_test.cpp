@@ -28,6 +28,8 @@ TEST(ShownRanges, PadTheChartsOwnRangesAndWidenThemToEveryValue)
         // 61000 goes up to the next tick, 62000; a free choice after the
         // fifteenth pass stands at 16.
         {"values beyond", speedChart(), highlightedAt({16, 61000}), {0.5, 16.5, 1}, {-900, 62900, 2000}},
+        // A hundred passes are numbered by twenties.
+        {"many passes", speedChart(), highlightedAt({105, 0}), {0.5, 105.5, 20}, {-900, 50900, 2000}},
         {"no step given", windowSpec('D').charts[1], highlightedAt({3, -4}), {0.5, 15.5, 1}, {-4.45, 10.45, 0}},
         // A twentieth of the span, under half a step here.
         {"lists without error", windowSpec('A').charts[0], {}, {0.5, 35.5, 1}, {-0.51, 6.31, 1}},
@@ -39,6 +41,7 @@ TEST(ShownRanges, PadTheChartsOwnRangesAndWidenThemToEveryValue)
         EXPECT_DOUBLE_EQ(r.x.max, c.x.max);
         EXPECT_DOUBLE_EQ(r.y.min, c.y.min);
         EXPECT_DOUBLE_EQ(r.y.max, c.y.max);
+        EXPECT_EQ(r.x.step, c.x.step);
         EXPECT_EQ(r.y.step, c.y.step);
     }
     EXPECT_EQ(tickStep({0, 10, 0}), 1);

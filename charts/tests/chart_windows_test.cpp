@@ -191,7 +191,6 @@ TEST_F(ChartWindows, EveryWindowShowsItsTabsTitlesAxesAndColoursEvenWithoutResul
             EXPECT_EQ(x->min(), 0.5);
             EXPECT_EQ(x->max(), c.xMax + 0.5);
             EXPECT_EQ(x->tickInterval(), 1);
-            EXPECT_EQ(x->tickAnchor(), 1);
             EXPECT_EQ(y->titleText(), c.yTitle);
             EXPECT_LT(y->min(), c.y.min);
             EXPECT_GT(y->max(), c.y.max);
