@@ -13,6 +13,7 @@ constexpr double kXPadding = 0.5;
 constexpr double kMostNumberedPasses = 35;
 constexpr double kYPaddingShare = 0.05;
 constexpr double kYPaddingSteps = 0.45;
+constexpr double kFarWider = 2;
 // Space between a marker and its label, and between stacked labels.
 constexpr qreal kGap = 2;
 
@@ -75,13 +76,20 @@ PlotRanges shownRanges(const ChartSpec &spec, const ChartData &data)
         if (curve.highlight)
             include(*curve.highlight);
     }
+    // A range widened far beyond the chart's own gets a step of its own size.
+    const bool farWider = yMax - yMin > kFarWider * (spec.y.max - spec.y.min);
+    const double yStep = farWider ? tickStep({yMin, yMax, 0}) : step;
+    if (farWider) {
+        yMax = std::ceil(yMax / yStep) * yStep;
+        yMin = std::min(spec.y.min, std::floor(yMin / yStep) * yStep);
+    }
     // Less than half a step, so the padding shows no tick of its own.
-    const double pad = std::min((yMax - yMin) * kYPaddingShare, step * kYPaddingSteps);
+    const double pad = std::min((yMax - yMin) * kYPaddingShare, yStep * kYPaddingSteps);
     PlotRanges ranges;
     // Every pass numbered, unless there are too many to read.
     const double xStep = xMax <= kMostNumberedPasses ? 1 : tickStep({0, xMax, 0});
     ranges.x = {1 - kXPadding, xMax + kXPadding, xStep};
-    ranges.y = {yMin - pad, yMax + pad, spec.y.step};
+    ranges.y = {yMin - pad, yMax + pad, farWider ? yStep : spec.y.step};
     return ranges;
 }
 

@@ -27,8 +27,10 @@ struct PlotRanges
 // of y; a free choice after the last pass of the axis stands at one more),
 // then padded by half a pass on x and on y by a twentieth of the span (at
 // most under half a step, so no tick is added), so that no marker is cut by
-// the plot's edge. The y step stays the chart's; x is numbered pass by pass
-// up to 35 passes, beyond in steps of 1, 2 or 5 times a power of ten.
+// the plot's edge. The y step stays the chart's unless the range grew to more
+// than twice its own span; x is numbered pass by pass up to 35 passes, beyond
+// in steps of 1, 2 or 5 times a power of ten. A step of 0 stands for
+// tickStep() of the chart's own range.
 PlotRanges shownRanges(const ChartSpec &spec, const ChartData &data);
 
 // The text of a highlighted value: whole numbers as they are ("38272"),

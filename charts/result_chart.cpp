@@ -287,6 +287,9 @@ void ResultChart::applyRanges(const PlotRanges &ranges)
         m_xAxis->setTickInterval(ranges.x.step);
     if (m_xAxis->min() != ranges.x.min || m_xAxis->max() != ranges.x.max)
         m_xAxis->setRange(ranges.x.min, ranges.x.max);
+    const double yStep = ranges.y.step > 0 ? ranges.y.step : tickStep(m_spec.y);
+    if (m_yAxis->tickInterval() != yStep)
+        m_yAxis->setTickInterval(yStep);
     if (m_yAxis->min() != ranges.y.min || m_yAxis->max() != ranges.y.max)
         m_yAxis->setRange(ranges.y.min, ranges.y.max);
 }

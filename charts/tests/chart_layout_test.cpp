@@ -30,6 +30,8 @@ TEST(ShownRanges, PadTheChartsOwnRangesAndWidenThemToEveryValue)
         {"values beyond", speedChart(), highlightedAt({16, 61000}), {0.5, 16.5, 1}, {-900, 62900, 2000}},
         // A hundred passes are numbered by twenties.
         {"many passes", speedChart(), highlightedAt({105, 0}), {0.5, 105.5, 20}, {-900, 50900, 2000}},
+        // Far beyond the chart's own span: a step of the new span's size.
+        {"far beyond", windowSpec('T').charts[0], highlightedAt({2, 765}), {0.5, 35.5, 1}, {-40, 840, 100}},
         {"no step given", windowSpec('D').charts[1], highlightedAt({3, -4}), {0.5, 15.5, 1}, {-4.45, 10.45, 0}},
         // A twentieth of the span, under half a step here.
         {"lists without error", windowSpec('A').charts[0], {}, {0.5, 35.5, 1}, {-0.51, 6.31, 1}},
