@@ -15,6 +15,7 @@
 #include "shell/help_commands.h"
 #include "shell/maintenance/maintenance_commands.h"
 #include "shell/pictures.h"
+#include "shell/shell_texts.h"
 #include "shell/training/series_entry_points.h"
 #include "shell/training/work_area_services.h"
 #include "welcome/accueil.h"

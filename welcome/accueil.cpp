@@ -9,6 +9,7 @@
 #include "welcome/first_advice.h"
 #include "welcome/first_advice_window.h"
 #include "welcome/splash_window.h"
+#include "welcome/welcome_texts.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "outside/exo_a/exercise_window.h"
 
+#include "outside/exo_a/series_a_texts.h"
 #include "platform/environment.h"
 #include "platform/main_program.h"
 #include "platform/prompts.h"

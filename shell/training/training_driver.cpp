@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/main_program.h"
 #include "platform/texts.h"
+#include "shell/training/training_texts.h"
 
 namespace odra::training {
 

@@ -6,8 +6,10 @@
 #include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/window_placement.h"
+#include "series/t/question_texts.h"
 #include "series/t/question_window/corrections.h"
 #include "series/t/question_window/message_t.h"
+#include "series/t_adulte/adult_texts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
