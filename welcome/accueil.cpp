@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -31,17 +30,6 @@ QPointer<welcome::SplashWindow> &splash()
     return window;
 }
 
-// The installation directory the settings hold; empty when none.
-QString settingsDirectory()
-{
-    // The environment variable outranks the settings (directories.h).
-    if (!qEnvironmentVariableIsEmpty(dirs::kStartDirectoryEnv))
-        return {};
-    const QSettings settings(QString::fromLatin1(dirs::kSettingsOrganisation),
-                             QString::fromLatin1(dirs::kSettingsApplication));
-    return settings.value(QString::fromLatin1(dirs::kSettingsKey)).toString();
-}
-
 } // namespace
 
 int Montre_Splach()
@@ -57,7 +45,9 @@ int Montre_Splach()
     window->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const QString directory = settingsDirectory();
+    // What the installation names outranks a directory handed over before;
+    // the command-line option still wins (directories.h).
+    const QString directory = dirs::installedStartDirectory();
     if (!directory.isEmpty()) {
         Resultat store;
         store.Set_Rep_Dep(directory);
