@@ -182,7 +182,6 @@ public:
         layout->addWidget(edit, 1);
     }
 
-    int sentence() const { return m_sentence; }
     QFrame *place = nullptr;
     QHBoxLayout *slot = nullptr;
     QLabel *edit = nullptr;
@@ -375,11 +374,6 @@ void Quest_Serie_T::putAllBack()
     for (int &sentence : m_placement)
         sentence = -1;
     relayout();
-}
-
-int Quest_Serie_T::sentenceAt(int position) const
-{
-    return position >= 0 && position < m_rows.size() && m_rows[position] ? m_rows[position]->sentence() : -1;
 }
 
 bool Quest_Serie_T::allPlaced() const { return !m_placement.contains(-1); }
