@@ -1,5 +1,6 @@
 #include "charts/chart_layout.h"
 #include "charts/chart_output.h"
+#include "charts/chart_texts.h"
 #include "charts/resultat_odra.h"
 
 #include "platform/paths.h"
