@@ -69,6 +69,10 @@ public:
     bool firstDisplay() const { return m_firstDisplay; }
     qint64 runStart() const { return m_runStart; } // seconds since 1970
 
+signals:
+    // The follow-up window exists now (made once, on the first command 58).
+    void followUpMade(QWidget *followUp);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -4,6 +4,7 @@
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -126,6 +127,20 @@ bool HelpViewer::open(const QString &path, const QString &anchor)
     return true;
 }
 
+void HelpViewer::stayAbove()
+{
+    // Owned by the window it helps with, which the desktop then keeps it
+    // above: the dialog open now (closing it closes its help, and the help
+    // still takes clicks beside it), else the main frame.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner || owner == this)
+        owner = mainFrameWindow();
+    if (!owner || owner == this || owner == parentWidget() || owner->window() == this)
+        return;
+    setParent(owner, windowFlags() | Qt::Window);
+    m_placed = false;
+}
+
 void HelpViewer::follow(const QUrl &link)
 {
     const QUrl target = m_browser->source().resolved(link);
@@ -161,6 +176,11 @@ HelpViewer *HelpViewer::shared()
     return viewer;
 }
 
-bool HelpViewer::showHelp(const QString &path, const QString &anchor) { return shared()->open(path, anchor); }
+bool HelpViewer::showHelp(const QString &path, const QString &anchor)
+{
+    HelpViewer *viewer = shared();
+    viewer->stayAbove();
+    return viewer->open(path, anchor);
+}
 
 } // namespace odra

@@ -16,14 +16,21 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace odra {
 
 namespace {
 
 constexpr int kEdgeWidth = 4;
+// The least width of the names' column, and what the window's borders take
+// beside it on the screen.
+constexpr int kNameWidth = 120;
+constexpr int kWindowBorders = 16;
 constexpr int kAnimationStepMs = 55;
 const QPoint kPlaceOnWorkArea{10, 10};
 
@@ -84,7 +91,7 @@ Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(par
         Row &row = m_rows[std::size_t(i)];
         row.name = new QLabel(this);
         row.name->setObjectName(QString::number(kNameIds[std::size_t(i)]));
-        row.name->setMinimumWidth(170);
+        row.name->setMinimumWidth(kNameWidth);
         QFont bold = row.name->font();
         bold.setBold(true);
         row.name->setFont(bold);
@@ -149,7 +156,6 @@ void Suivi_Inscrit::Suite_Initialisation()
         Row &row = m_rows[std::size_t(i)];
         // An empty row keeps saying so: a lone "Inscription" button would
         // not tell what the row is for.
-        row.name->setText(texts::kFollowUpNobody.toString());
         row.enrol->show();
         row.enrol->setEnabled(i == 0);
         row.gauge->hide();
@@ -159,13 +165,14 @@ void Suivi_Inscrit::Suite_Initialisation()
         m_longAgo[std::size_t(i)] = false;
     }
 
+    std::array<QString, kRows> names;
     const std::optional<QList<Donnees_Nom>> learners = position::enrolledLearners();
     const QDate today = env().clock().today();
     const int shown = learners ? std::min<int>(kRows, int(learners->size())) : 0;
     for (int i = 0; i < shown; ++i) {
         const Donnees_Nom &learner = learners->at(i);
         Row &row = m_rows[std::size_t(i)];
-        row.name->setText(position::followUpName(learner));
+        names[std::size_t(i)] = position::followUpName(learner);
         row.enrol->hide();
         if (i + 1 < kRows)
             m_rows[std::size_t(i + 1)].enrol->setEnabled(true);
@@ -177,12 +184,36 @@ void Suivi_Inscrit::Suite_Initialisation()
         m_longAgo[std::size_t(i)] = last.longAgo;
     }
 
+    showNames(names);
+
     for (int i = 0; i < kRows; ++i) {
         const Row &row = m_rows[std::size_t(i)];
         const QColor &colour = m_longAgo[std::size_t(i)] ? colours::lightRed : colours::lightBlue;
         setTextColour(row.lastTraining, colour);
         setTextColour(row.library, colour);
     }
+}
+
+void Suivi_Inscrit::showNames(const std::array<QString, kRows> &names)
+{
+    // Whole names first: the column takes the width the longest one needs.
+    int widest = 0;
+    for (int i = 0; i < kRows; ++i) {
+        QLabel *label = m_rows[std::size_t(i)].name;
+        const QString &name = names[std::size_t(i)];
+        label->setText(name.isEmpty() ? texts::kFollowUpNobody.toString() : name);
+        label->setToolTip(name);
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+    }
+    // Cut with "…" only when the screen is too narrow for the window.
+    layout()->activate();
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    const int over = minimumSizeHint().width() + kWindowBorders - area.width();
+    if (area.isEmpty() || over <= 0)
+        return;
+    const int room = std::max(kNameWidth, widest - over);
+    for (const Row &row : m_rows)
+        row.name->setText(row.name->fontMetrics().elidedText(row.name->text(), Qt::ElideRight, room));
 }
 
 void Suivi_Inscrit::Affiche_Fenetre()
