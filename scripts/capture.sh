@@ -102,7 +102,7 @@ key Tab
 xdotool type --delay 20 "Marie-Christine"
 key Tab
 xdotool type --delay 20 "1980"
-key Tab Tab Right # past "Tutoiement" to the sex: "Féminin"
+key Tab Tab Right space # past "Tutoiement" to the sex: "Féminin"
 shot "Inscription" inscription
 key Return
 

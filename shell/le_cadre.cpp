@@ -167,17 +167,24 @@ void Le_Cadre::buildStatusBar()
 
 void Le_Cadre::lendMenuKeys(QWidget *window)
 {
+    // Opened as from its own key: the first item lit, so Enter runs it.
     const auto openMenu = [this](QMenu *menu) {
         activateWindow();
         menuBar()->setActiveAction(menu->menuAction());
+        for (QAction *item : menu->actions()) {
+            if (!item->isSeparator() && item->isEnabled()) {
+                menu->setActiveAction(item);
+                break;
+            }
+        }
     };
     const struct
     {
         Qt::Key key;
         std::function<void()> action;
     } keys[] = {
-        {Qt::Key_G, [=] { openMenu(m_management); }},
-        {Qt::Key_A, [=] { openMenu(m_help); }},
+        {Qt::Key_G, [this, openMenu] { openMenu(m_management); }},
+        {Qt::Key_A, [this, openMenu] { openMenu(m_help); }},
         {Qt::Key_Q, [this] { forward(command::kQuit); }},
     };
     for (const auto &key : keys) {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
@@ -102,7 +103,11 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(m_browser, &QTextBrowser::historyChanged, this, &HelpViewer::pageChanged);
     pageChanged();
 
-    resize(760, 680);
+    // Its usual size, smaller on a small screen.
+    QSize size(760, 680);
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 bool HelpViewer::open(const QString &path, const QString &anchor)

@@ -31,7 +31,7 @@ namespace {
 // The name field: at least this wide, wider for a long name, with a little
 // room after the last letter.
 constexpr int kNameWidth = 260;
-constexpr int kNameRoom = 8;
+constexpr int kNameRoom = 12;
 
 } // namespace
 

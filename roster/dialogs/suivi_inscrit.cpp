@@ -82,16 +82,15 @@ Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(par
     top->addWidget(m_animation);
 
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(14);
+    grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    grid->addWidget(heading(texts::kFollowUpProgress.toString(), this), 0, 2);
-    grid->addWidget(heading(texts::kFollowUpLastTraining.toString(), this), 0, 3);
-    grid->addWidget(heading(texts::kFollowUpLibrary.toString(), this), 0, 4);
+    grid->addWidget(heading(texts::kFollowUpProgress.toString(), this), 0, 1);
+    grid->addWidget(heading(texts::kFollowUpLastTraining.toString(), this), 0, 2);
+    grid->addWidget(heading(texts::kFollowUpLibrary.toString(), this), 0, 3);
     for (int i = 0; i < kRows; ++i) {
         Row &row = m_rows[std::size_t(i)];
         row.name = new QLabel(this);
         row.name->setObjectName(QString::number(kNameIds[std::size_t(i)]));
-        row.name->setMinimumWidth(kNameWidth);
         QFont bold = row.name->font();
         bold.setBold(true);
         row.name->setFont(bold);
@@ -104,7 +103,7 @@ Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(par
         row.gauge = new QProgressBar(this);
         row.gauge->setObjectName(QString::number(kGaugeIds[std::size_t(i)]));
         row.gauge->setRange(0, 100);
-        row.gauge->setMinimumWidth(200);
+        row.gauge->setMinimumWidth(140);
         row.gauge->setAlignment(Qt::AlignCenter);
         row.gauge->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid rgb(150, 150, 150);"
                                                 " border-radius: 3px; background: white; }"
@@ -118,19 +117,28 @@ Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(par
         row.lastTraining = new QLabel(this);
         row.lastTraining->setObjectName(QString::number(kLastTrainingIds[std::size_t(i)]));
         row.lastTraining->setAlignment(Qt::AlignCenter);
-        row.lastTraining->setMinimumWidth(130);
+        row.lastTraining->setMinimumWidth(100);
         row.library = new QLabel(this);
         row.library->setObjectName(QString::number(kLibraryIds[std::size_t(i)]));
         row.library->setAlignment(Qt::AlignCenter);
-        row.library->setMinimumWidth(90);
+        row.library->setMinimumWidth(80);
 
-        grid->addWidget(row.name, i + 1, 0);
-        grid->addWidget(row.enrol, i + 1, 1);
-        grid->addWidget(row.gauge, i + 1, 2);
-        grid->addWidget(row.lastTraining, i + 1, 3);
-        grid->addWidget(row.library, i + 1, 4);
+        // The "Inscription" button shares the name's cell: it shows only on
+        // rows without a name, and the names keep the room.
+        auto *who = new QHBoxLayout;
+        who->setSpacing(10);
+        who->addWidget(row.name);
+        who->addWidget(row.enrol);
+        who->addStretch();
+        grid->addLayout(who, i + 1, 0);
+        grid->addWidget(row.gauge, i + 1, 1);
+        grid->addWidget(row.lastTraining, i + 1, 2);
+        grid->addWidget(row.library, i + 1, 3);
     }
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
+    // No least width on the labels themselves: it would stand for the width
+    // of their text, and cut a longer name.
+    grid->setColumnMinimumWidth(0, kNameWidth);
 
     auto *close = new QPushButton(texts::kFollowUpClose.toString(), this);
     close->setObjectName(QString::number(kClose));

@@ -154,6 +154,7 @@ TEST_F(FrameTest, MenuKeysWorkFromTheFollowUpWindow)
         ASSERT_TRUE(QTest::qWaitForWindowActive(followUp));
         QTest::keyClick(followUp, m.key, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return m.menu->isVisible(); }));
+        EXPECT_EQ(m.menu->activeAction(), m.menu->actions().constFirst()) << "Enter runs the first item";
         m.menu->hide();
     }
 

@@ -7,7 +7,6 @@
 
 #include "outside/conseil/conseil.h"
 #include "outside/fin_seance/fin_seance.h"
-#include "platform/testing/widget_helpers.h"
 #include "platform/widgets/help_viewer.h"
 #include "platform/widgets/qt_prompts.h"
 #include "roster/dialogs/choix_historique.h"
@@ -18,6 +17,9 @@
 #include "roster/dialogs/suivi_inscrit.h"
 #include "roster/dialogs/visualisation_inscrit.h"
 #include "shell/about_box.h"
+#include "shell/commands.h"
+#include "shell/le_cadre.h"
+#include "shell/tulo_client.h"
 #include "shell/maintenance/gestion_sauve.h"
 #include "shell/maintenance/maintenance_texts.h"
 #include "welcome/first_advice_window.h"
@@ -126,14 +128,20 @@ TEST_F(ScreenFitTest, LearnerDialogs)
 
 TEST_F(ScreenFitTest, FollowUpWindowWithAFullHousehold)
 {
-    QWidget workArea;
-    workArea.resize(workArea.screen()->availableGeometry().size());
-    workArea.show();
-    Suivi_Inscrit followUp(&workArea, QString());
-    followUp.Affiche_Fenetre();
-    expectFits(&followUp);
+    // Where the program puts it: on the work area of the maximized frame.
+    Le_Cadre frame;
+    frame.setGeometry(frame.screen()->availableGeometry());
+    frame.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    EXPECT_TRUE(frame.screen()->availableGeometry().contains(frame.frameGeometry()))
+        << frame.frameGeometry().width() << "x" << frame.frameGeometry().height() << " min "
+        << frame.minimumSizeHint().width() << "x" << frame.minimumSizeHint().height();
+    frame.forward(command::kFollowUp);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.workArea()->followUp() != nullptr; }));
+    Suivi_Inscrit *followUp = frame.workArea()->followUp();
+    expectFits(followUp);
     // Every name whole: fifteen letters and fifteen letters.
-    auto *name = child<QLabel>(&followUp, QString::number(Suivi_Inscrit::kNameIds[0]));
+    auto *name = child<QLabel>(followUp, QString::number(Suivi_Inscrit::kNameIds[0]));
     EXPECT_EQ(name->text(), QStringLiteral("Marie-Christine CASTELNAU-MAGNA"));
 }
 
