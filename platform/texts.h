@@ -72,7 +72,8 @@ inline constexpr QStringView kOk = u"OK";
 inline constexpr QStringView kQuit = u"&Quitter";
 inline constexpr QStringView kHelp = u"&Aide";
 
-// Captions.
+// Captions. The program's name also titles a message given without a title.
+inline constexpr QStringView kProgramName = u"ODRA pour la famille";
 inline constexpr QStringView kFileProblemTitle = u"Pb de fichiers";
 inline constexpr QStringView kErrorTitle = u"Erreur";
 inline constexpr QStringView kWarningTitle = u"ATTENTION";
@@ -94,6 +95,14 @@ inline constexpr QStringView kHelpBack = u"Précédent";
 inline constexpr QStringView kHelpForward = u"Suivant";
 inline constexpr QStringView kHelpContents = u"Sommaire";
 inline constexpr QStringView kHelpWindowTitle = u"Aide d'ODRA"; // for a page without a title
+// No program on this computer opens a slide show (%1: its file) or a web
+// page (%1: its address).
+inline constexpr QStringView kNoViewer =
+    u"Aucun programme de cet ordinateur ne sait ouvrir le document «\u00A0%1\u00A0».\r\n"
+    u"Pour le voir, installez une visionneuse de PDF (par exemple avec le gestionnaire de logiciels), "
+    u"puis recommencez.";
+inline constexpr QStringView kNoBrowser =
+    u"Aucun navigateur web n'est installé sur cet ordinateur\u00A0: la page\r\n%1\r\nne peut pas s'ouvrir.";
 inline constexpr QStringView kHelpFileMissing = u"Le fichier d'aide est introuvable ou illisible :\r\n";
 
 } // namespace odra::texts

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-liberation2 python3-fonttools
   xvfb xauth imagemagick poppler-utils
+  openbox x11-utils xdotool
 )
 
 missing=()

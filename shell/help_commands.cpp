@@ -45,7 +45,8 @@ std::optional<HelpAction> helpAction(int command)
     case kMakerPresentation: return slideShow(QStringLiteral("diapo2.ppt"));
     case kWebPages: return HelpAction{HelpAction::Kind::WebPage, homePageAddress(), {}};
     case kForum: return HelpAction{HelpAction::Kind::WebPage, forumAddress(), {}};
-    case kSeriesTAdultHelp: return HelpAction{};
+    // The adults' Series T has its own slide show beside the youth one.
+    case kSeriesTAdultHelp: return slideShow(QStringLiteral("serieta.ppt"));
     default: return std::nullopt;
     }
 }

@@ -38,7 +38,6 @@ QString forumAddress();
 
 // Why a slide show did not start, as codes of the text table below.
 inline constexpr int kSlideFileNotFound = 2;
-inline constexpr int kSlideShowUnknownFailure = -1;
 // The message for a failure code; "Erreur inconnue." for a code without text.
 QString slideShowFailureText(int code);
 

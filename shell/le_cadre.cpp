@@ -13,8 +13,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <functional>
 
 namespace odra {
 
@@ -42,6 +45,7 @@ Le_Cadre::Le_Cadre(QWidget *parent) : QMainWindow(parent)
     buildMenu();
     buildToolBar();
     buildStatusBar();
+    connect(m_workArea, &TTulo_Client::followUpMade, this, &Le_Cadre::lendMenuKeys);
 }
 
 QAction *Le_Cadre::addCommand(QWidget *menu, int command, const QString &caption)
@@ -62,6 +66,7 @@ void Le_Cadre::buildMenu()
     bar->setNativeMenuBar(false);
 
     QMenu *management = bar->addMenu(caption(u"&Gestion..."));
+    m_management = management;
     management->setObjectName(QStringLiteral("menuGestion"));
     addCommand(management, kEnrol, caption(u"     Inscription"));
     management->addSeparator();
@@ -74,6 +79,7 @@ void Le_Cadre::buildMenu()
     addCommand(management, kRepair, caption(u"     Réparation"));
 
     QMenu *help = bar->addMenu(caption(u"&Aide"));
+    m_help = help;
     help->setObjectName(QStringLiteral("menuAide"));
     addCommand(help, kMakerPresentation, caption(u"Présentation de l'KVB "));
     QMenu *contact = help->addMenu(caption(u"Contacter l'KVB"));
@@ -157,6 +163,34 @@ void Le_Cadre::buildStatusBar()
     status->addWidget(new QWidget(status), 1);
     status->addWidget(m_copyright);
     status->addWidget(new QWidget(status), 1);
+}
+
+void Le_Cadre::lendMenuKeys(QWidget *window)
+{
+    // Opened as from its own key: the first item lit, so Enter runs it.
+    const auto openMenu = [this](QMenu *menu) {
+        activateWindow();
+        menuBar()->setActiveAction(menu->menuAction());
+        for (QAction *item : menu->actions()) {
+            if (!item->isSeparator() && item->isEnabled()) {
+                menu->setActiveAction(item);
+                break;
+            }
+        }
+    };
+    const struct
+    {
+        Qt::Key key;
+        std::function<void()> action;
+    } keys[] = {
+        {Qt::Key_G, [this, openMenu] { openMenu(m_management); }},
+        {Qt::Key_A, [this, openMenu] { openMenu(m_help); }},
+        {Qt::Key_Q, [this] { forward(command::kQuit); }},
+    };
+    for (const auto &key : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, key.key)), window);
+        connect(shortcut, &QShortcut::activated, this, key.action);
+    }
 }
 
 void Le_Cadre::forward(int command)

@@ -32,6 +32,10 @@ public:
     // to the work area at once, anything else posted to it.
     void forward(int command);
 
+    // The menu keys (Alt+G, Alt+A, Alt+Q) also work from `window`, another
+    // window of the program that is often the active one.
+    void lendMenuKeys(QWidget *window);
+
 signals:
     // The window has closed for good: the run is over.
     void closed();
@@ -50,6 +54,8 @@ private:
     QToolBar *m_toolBar = nullptr;
     QLabel *m_copyright = nullptr;
     QHash<int, QAction *> m_actions;
+    QMenu *m_management = nullptr;
+    QMenu *m_help = nullptr;
     bool m_closed = false;
 };
 

@@ -9,7 +9,7 @@ namespace odra::texts {
 
 // Main window.
 inline constexpr QStringView kMainCaptionAtStart = u"ODRA";
-inline constexpr QStringView kMainCaption = u"ODRA pour la famille";
+inline constexpr QStringView kMainCaption = kProgramName;
 inline constexpr QStringView kCopyrightNotice = u"© 2026 ODRA pour la famille — logiciel libre";
 inline constexpr QStringView kSlideShowTitle = u"Lancement du Diaporama";
 inline constexpr QStringView kAboutTitle = u"A propos...";

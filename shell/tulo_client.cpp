@@ -183,16 +183,19 @@ void TTulo_Client::showFollowUp()
 {
     if (!m_followUp) {
         window()->setWindowTitle(texts::kMainCaption.toString());
+        // The splash leaves before any window opens: it stays on top, and a
+        // window beneath it would leave the program looking frozen.
+        if (m_splashUp) {
+            m_splashUp = false;
+            Supprime_Splach(false);
+        }
         if (m_firstDisplay) {
             Affichage_Premiers_Conseils();
             m_firstDisplay = false;
         }
         m_followUp = new Suivi_Inscrit(this, QString());
+        emit followUpMade(m_followUp);
         repaint();
-        if (m_splashUp) {
-            m_splashUp = false;
-            Supprime_Splach(false);
-        }
     }
     repaint();
     m_followUp->Affiche_Fenetre();
@@ -224,14 +227,15 @@ void TTulo_Client::quit()
 void TTulo_Client::runSlideShow()
 {
     const QString path = env().files().resolve(paths::slideShow(QString::fromLatin1(shell::kMainSlideShow)));
-    int failure = shell::kSlideShowUnknownFailure;
-    if (!env().files().exists(path))
-        failure = shell::kSlideFileNotFound;
-    else if (env().launcher().openDocument(path))
+    // A file that exists and cannot be shown is reported by the launcher,
+    // naming what is missing on this computer.
+    if (env().files().exists(path)) {
+        env().launcher().openDocument(path);
         return;
+    }
     Message message;
     message.title = texts::kSlideShowTitle.toString();
-    message.text = shell::slideShowFailureText(failure);
+    message.text = shell::slideShowFailureText(shell::kSlideFileNotFound);
     message.buttons = Button::Ok;
     message.owner = this;
     env().prompts().show(message);

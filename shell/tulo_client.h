@@ -63,6 +63,10 @@ public:
     Suivi_Inscrit *followUp() const { return m_followUp; }
     bool firstDisplay() const { return m_firstDisplay; }
 
+signals:
+    // The follow-up window exists now (made once, on the first command 58).
+    void followUpMade(QWidget *followUp);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -59,7 +59,9 @@ void Supprime_Splach(bool immediate)
 {
     if (!splash())
         return;
-    if (!immediate) {
+    // A splash that already stepped aside for a modal window has nothing
+    // left to show.
+    if (!immediate && splash()->isVisible()) {
         // Timed on the program's clock, the window painting meanwhile; user
         // input waits, so no command starts under the splash.
         Clock &clock = env().clock();
@@ -80,7 +82,7 @@ void Affichage_Premiers_Conseils()
     if (!welcome::firstAdviceWanted())
         return;
 
-    welcome::FirstAdviceWindow window;
+    welcome::FirstAdviceWindow window(mainFrameWindow());
     window.exec();
 
     if (!welcome::saveFirstAdviceWanted(window.showAgain())) {

@@ -43,6 +43,7 @@ FirstAdviceWindow::FirstAdviceWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("premiers_conseils"));
+    setWindowTitle(texts::kFirstAdviceTitle.toString());
     setModal(true);
     // At least the size it was designed for; larger if the fonts need it.
     setMinimumSize(kClientSize);

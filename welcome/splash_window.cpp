@@ -7,6 +7,7 @@
 #include "welcome/welcome_pictures.h"
 #include "welcome/welcome_texts.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace odra::welcome {
@@ -18,6 +19,19 @@ SplashWindow::SplashWindow(QWidget *parent) : QWidget(parent, Qt::SplashScreen |
     setFixedSize(kClientSize);
     if (const std::optional<QByteArray> bytes = env().files().readAll(paths::splashPicture()))
         m_picture.loadFromData(*bytes, "BMP");
+    qApp->installEventFilter(this);
+}
+
+SplashWindow::~SplashWindow() { qApp->removeEventFilter(this); }
+
+bool SplashWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->isModal())
+            hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QRect SplashWindow::pictureArea()

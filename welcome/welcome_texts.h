@@ -13,6 +13,8 @@ inline constexpr QStringView kSplashSubtitle = u"pour la famille";
 inline constexpr QStringView kFirstAdviceLine1 = u"Voulez-vous regarder un diaporama";
 inline constexpr QStringView kFirstAdviceLine2 = u"pour mieux comprendre";
 inline constexpr QStringView kFirstAdviceLine3 = u"le fonctionnement d'ODRA  ?";
+// The window has no caption; this names it in the desktop's window lists.
+inline constexpr QStringView kFirstAdviceTitle = u"Premiers conseils";
 inline constexpr QStringView kFirstAdviceYes = u"Oui";
 inline constexpr QStringView kFirstAdviceNo = u"Non";
 inline constexpr QStringView kFirstAdviceAgain = u"Revoir cette fenêtre à chaque démarrage ?";

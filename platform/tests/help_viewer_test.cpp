@@ -4,14 +4,16 @@
 
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
+#include "platform/testing/widget_helpers.h"
 #include "platform/texts.h"
 #include "platform/widgets/desktop_launcher.h"
 #include "platform/widgets/help_viewer.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -151,20 +153,48 @@ TEST_F(HelpViewerTest, FileCopiedWithOtherLetterCaseIsFound)
 }
 
 // Records the documents the desktop would have opened.
-class DesktopDouble : public QObject
+TEST_F(HelpViewerTest, StaysAboveTheWindowItHelpsWith)
 {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
+    // Opened from the main frame: owned by it, so the desktop keeps it above.
+    QWidget frame;
+    frame.setObjectName(QStringLiteral("mainFrame"));
+    frame.show();
+    ASSERT_TRUE(HelpViewer::showHelp(paths::helpFile("odra")));
+    QPointer<HelpViewer> viewer = HelpViewer::shared();
+    EXPECT_EQ(viewer->parentWidget(), &frame);
+    EXPECT_TRUE(viewer->isWindow());
+    EXPECT_TRUE(viewer->isVisible());
+
+    // Opened from a dialog: above the dialog, usable beside it, and closed
+    // with it.
+    QDialog dialog(&frame);
+    runModal(dialog, [&] {
+        ASSERT_TRUE(HelpViewer::showHelp(paths::helpFile("gestion")));
+        EXPECT_EQ(HelpViewer::shared(), viewer.data()) << "the one window, moved";
+        EXPECT_EQ(viewer->parentWidget(), &dialog);
+        EXPECT_TRUE(viewer->isVisible());
+        dialog.accept();
+    });
+    HelpViewer::shared()->close();
+}
+
+// A desktop opener that notes what it was asked to open and answers with
+// the exit code given (3: no program for it).
+QString fakeOpener(const QString &folder, int exitCode)
+{
+    const QString path = folder + QStringLiteral("/opener-%1").arg(exitCode);
+    QFile script(path);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> \"%1/opened.txt\"\nexit %2\n").arg(folder).arg(exitCode).toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
 
 TEST_F(HelpViewerTest, LauncherSendsHelpFilesToTheOneViewerAndTheRestToTheDesktop)
 {
-    DesktopDouble desktop;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
-    DesktopLauncher launcher;
+    DesktopLauncher launcher(fakeOpener(temp.path(), 0));
+    const QString opened = temp.filePath(QStringLiteral("opened.txt"));
 
     ASSERT_TRUE(launcher.openDocument(paths::helpFile("odra"), QStringLiteral("3")));
     HelpViewer *viewer = HelpViewer::shared();
@@ -177,15 +207,39 @@ TEST_F(HelpViewerTest, LauncherSendsHelpFilesToTheOneViewerAndTheRestToTheDeskto
     const QString slides = start() + QStringLiteral("/diapo/diapo1.ppt");
     writeFile(slides, "diapositives");
     EXPECT_TRUE(launcher.openDocument(slides, QString()));
-    ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened[0], QUrl::fromLocalFile(slides));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(opened); }));
+    EXPECT_EQ(readFile(opened).trimmed(), QUrl::fromLocalFile(slides).toString().toUtf8());
 
     EXPECT_FALSE(launcher.openDocument(paths::helpFile("absente"), QString()));
     EXPECT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(desktop.opened.size(), 1) << "help files never go to the desktop";
-
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(readFile(opened).count('\n'), 1) << "help files never go to the desktop";
     viewer->close();
+}
+
+TEST_F(HelpViewerTest, WithoutAViewerOrABrowserTheUserIsToldInFrench)
+{
+    const QString slides = start() + QStringLiteral("/diapo/diapo1.ppt");
+    writeFile(slides, "diapositives");
+    const QString noViewer = QStringLiteral("Aucun programme de cet ordinateur ne sait ouvrir le document "
+                                            "«\u00A0diapo1.ppt\u00A0».");
+
+    // No opener at all.
+    DesktopLauncher bare(temp.filePath(QStringLiteral("absent/xdg-open")));
+    EXPECT_FALSE(bare.openDocument(slides, QString()));
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_TRUE(prompts.shown()[0].text.startsWith(noViewer)) << prompts.shown()[0].text.toStdString();
+    EXPECT_EQ(prompts.shown()[0].icon, Icon::Warning);
+    EXPECT_FALSE(bare.openWebPage(QStringLiteral("https://exemple.fr/forum")));
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_TRUE(prompts.shown()[1].text.startsWith(QStringLiteral("Aucun navigateur web"))) << prompts.shown()[1].text.toStdString();
+    EXPECT_TRUE(prompts.shown()[1].text.contains(QStringLiteral("https://exemple.fr/forum")));
+
+    // An opener that finds no program for it says so by its exit code.
+    prompts.clear();
+    DesktopLauncher lost(fakeOpener(temp.path(), 3));
+    EXPECT_TRUE(lost.openDocument(slides, QString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown().isEmpty(); }));
+    EXPECT_TRUE(prompts.shown()[0].text.startsWith(noViewer));
 }
 
 TEST(HelpPages, AreUtf8WithATitleAndEveryLinkLeadsSomewhere)
@@ -231,5 +285,3 @@ TEST(HelpPages, AreUtf8WithATitleAndEveryLinkLeadsSomewhere)
 
 } // namespace
 } // namespace odra::testing
-
-#include "help_viewer_test.moc"

@@ -65,6 +65,16 @@ TEST(QtPrompts, OffersACaptionedYesToAllBesideYes)
     EXPECT_EQ(answer, Button::YesToAll);
 }
 
+TEST(QtPrompts, AMessageWithoutTitleBearsTheProgramsName)
+{
+    Message m;
+    m.text = QStringLiteral("Réparation réussie !");
+    showAndAnswer(m, [](QMessageBox *box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("ODRA pour la famille"));
+        box->reject();
+    });
+}
+
 TEST(QtPrompts, ClosingTheBoxCountsAsCancel)
 {
     Message m;

@@ -4,10 +4,12 @@
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
@@ -101,7 +103,11 @@ HelpViewer::HelpViewer(QWidget *parent) : QWidget(parent, Qt::Window)
     connect(m_browser, &QTextBrowser::historyChanged, this, &HelpViewer::pageChanged);
     pageChanged();
 
-    resize(760, 680);
+    // Its usual size, smaller on a small screen.
+    QSize size(760, 680);
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 bool HelpViewer::open(const QString &path, const QString &anchor)
@@ -124,6 +130,20 @@ bool HelpViewer::open(const QString &path, const QString &anchor)
     raise();
     activateWindow();
     return true;
+}
+
+void HelpViewer::stayAbove()
+{
+    // Owned by the window it helps with, which the desktop then keeps it
+    // above: the dialog open now (closing it closes its help, and the help
+    // still takes clicks beside it), else the main frame.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner || owner == this)
+        owner = mainFrameWindow();
+    if (!owner || owner == this || owner == parentWidget() || owner->window() == this)
+        return;
+    setParent(owner, windowFlags() | Qt::Window);
+    m_placed = false;
 }
 
 void HelpViewer::follow(const QUrl &link)
@@ -161,6 +181,11 @@ HelpViewer *HelpViewer::shared()
     return viewer;
 }
 
-bool HelpViewer::showHelp(const QString &path, const QString &anchor) { return shared()->open(path, anchor); }
+bool HelpViewer::showHelp(const QString &path, const QString &anchor)
+{
+    HelpViewer *viewer = shared();
+    viewer->stayAbove();
+    return viewer->open(path, anchor);
+}
 
 } // namespace odra

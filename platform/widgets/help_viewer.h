@@ -2,7 +2,8 @@
 // The program's own help window: a help file (an HTML page named *.hlp) in a
 // browser with the navigation buttons "Précédent", "Suivant" and "Sommaire",
 // and the links between pages. It is not modal: the learner can keep it open
-// beside an exercise or a dialog. Its title is the page's <title>.
+// beside an exercise or a dialog, and it stays above the window it helps
+// with. Its title is the page's <title>.
 
 #include <QPointer>
 #include <QString>
@@ -35,6 +36,7 @@ public:
     static bool showHelp(const QString &path, const QString &anchor = {});
 
 private:
+    void stayAbove();
     void follow(const QUrl &link);
     void showContents();
     void pageChanged();

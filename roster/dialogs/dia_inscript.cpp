@@ -21,11 +21,34 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QValidator>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace odra {
 
 namespace {
+
+// Takes a name only as the roster will keep it: composed accents (an "é"
+// typed as "e" and a combining accent is one character), no character the
+// roster cannot write, no 16th character. What it refuses is said beside the
+// fields instead of being cut silently.
+class NameValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &position) const override
+    {
+        const QString composed = input.normalized(QString::NormalizationForm_C);
+        if (composed != input) {
+            position = std::max(0, int(position - (input.size() - composed.size())));
+            input = composed;
+        }
+        return enrolment::isStorableName(input) ? Acceptable : Invalid;
+    }
+};
 
 QLineEdit *lineEdit(const QString &id, int maxLength, QWidget *parent)
 {
@@ -74,6 +97,17 @@ void Dia_Inscript::buildWindow()
 {
     m_familyName = lineEdit(QStringLiteral("5512"), Donnees_Nom::kNameLength, this);
     m_firstName = lineEdit(QStringLiteral("5506"), Donnees_Nom::kNameLength, this);
+    m_nameLimits = new QLabel(texts::kNameLimits.toString(), this);
+    m_nameLimits->setObjectName(QStringLiteral("nameLimits"));
+    m_nameLimits->setWordWrap(true);
+    setTextColour(m_nameLimits, colours::lightRed);
+    m_nameLimits->hide();
+    for (QLineEdit *name : {m_familyName, m_firstName}) {
+        name->setValidator(new NameValidator(name));
+        // Wide enough to show all 15 characters.
+        name->setMinimumWidth(name->fontMetrics().horizontalAdvance(QString(Donnees_Nom::kNameLength, u'M')) + 16);
+        connect(name, &QLineEdit::inputRejected, m_nameLimits, &QWidget::show);
+    }
     m_birthYear = lineEdit(QStringLiteral("5507"), enrolment::kYearDigits, this);
     m_birthYear->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     m_birthYear->setMaximumWidth(m_birthYear->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
@@ -142,6 +176,7 @@ void Dia_Inscript::buildWindow()
     layout->setSpacing(10);
     layout->addWidget(framed(texts::kFamilyNameFrame, m_familyName, this));
     layout->addWidget(framed(texts::kFirstNameFrame, m_firstName, this));
+    layout->addWidget(m_nameLimits);
     layout->addLayout(yearRow);
     layout->addWidget(sexFrame);
     layout->addWidget(m_libraryFrame);
@@ -224,13 +259,19 @@ void Dia_Inscript::accept()
         return;
     }
     const enrolment::Form typed = form();
-    const QString incomplete = texts::kDataIncomplete.toString();
-    switch (enrolment::firstFault(typed)) {
-    case enrolment::Fault::FamilyNameMissing: refuse(incomplete, m_familyName); return;
-    case enrolment::Fault::FirstNameMissing: refuse(incomplete, m_firstName); return;
-    case enrolment::Fault::BirthYearIncomplete: refuse(incomplete, m_birthYear); return;
+    const int year = env().clock().today().year();
+    const auto incomplete = [](QStringView missing) {
+        return texts::kDataIncomplete.toString() + QStringLiteral("\r\n") + missing.toString();
+    };
+    switch (enrolment::firstFault(typed, year)) {
+    case enrolment::Fault::FamilyNameMissing: refuse(incomplete(texts::kFamilyNameMissing), m_familyName); return;
+    case enrolment::Fault::FirstNameMissing: refuse(incomplete(texts::kFirstNameMissing), m_firstName); return;
+    case enrolment::Fault::BirthYearIncomplete: refuse(incomplete(texts::kBirthYearMissing), m_birthYear); return;
     case enrolment::Fault::BirthYearTooEarly: refuse(texts::kBirthYearTooEarly.toString(), m_birthYear); return;
-    case enrolment::Fault::SexMissing: refuse(incomplete, m_male); return;
+    case enrolment::Fault::BirthYearInFuture:
+        refuse(texts::kBirthYearInFuture.toString().arg(year), m_birthYear);
+        return;
+    case enrolment::Fault::SexMissing: refuse(incomplete(texts::kSexMissing), m_male); return;
     case enrolment::Fault::None: break;
     }
     store(typed);

@@ -13,6 +13,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -57,6 +58,7 @@ private:
 
     QLineEdit *m_familyName = nullptr;
     QLineEdit *m_firstName = nullptr;
+    QLabel *m_nameLimits = nullptr; // shown once a character was refused
     QLineEdit *m_birthYear = nullptr;
     QCheckBox *m_familiar = nullptr;
     QRadioButton *m_male = nullptr;

@@ -40,6 +40,15 @@ inline constexpr QStringView kLevelAdult = u"Niveau Adulte";
 inline constexpr QStringView kEnrolmentDate = u"Date :";
 inline constexpr QStringView kEnrolmentCheckTitle = u"ATTENTION...";
 inline constexpr QStringView kDataIncomplete = u"Les données sont incomplètes...";
+// What is missing, said under kDataIncomplete.
+inline constexpr QStringView kFamilyNameMissing = u"Il manque le nom de famille.";
+inline constexpr QStringView kFirstNameMissing = u"Il manque le prénom.";
+inline constexpr QStringView kBirthYearMissing = u"Il manque l'année de naissance, en quatre chiffres (par exemple 1985).";
+inline constexpr QStringView kSexMissing = u"Il manque le sexe\u00A0: cochez «\u00A0Masculin\u00A0» ou «\u00A0Féminin\u00A0».";
+inline constexpr QStringView kBirthYearInFuture = u"L'année de naissance ne peut pas dépasser l'année en cours (%1)."; // %1: this year
+// Shown under the names when a character was refused.
+inline constexpr QStringView kNameLimits =
+    u"Le nom et le prénom gardent chacun 15 caractères au plus, lettres accentuées comprises.";
 inline constexpr QStringView kBirthYearTooEarly = u"L'année de naissance doit être supérieure à 1904.";
 inline constexpr QStringView kEnrolmentDiskFull = u"Inscription Impossible : \r\nPlus assez de place sur le disque.";
 inline constexpr QStringView kLearnerGone =

@@ -1,5 +1,6 @@
 #include "roster/dialogs/enrolment_rules.h"
 
+#include "platform/codec.h"
 #include "platform/types.h"
 
 namespace odra::enrolment {
@@ -19,7 +20,7 @@ AgeDefaults defaultsForBirthYear(int currentYear, int birthYear)
     return {true, kLibraryYouth};
 }
 
-Fault firstFault(const Form &form)
+Fault firstFault(const Form &form, int currentYear)
 {
     if (cleanName(form.familyName).isEmpty())
         return Fault::FamilyNameMissing;
@@ -29,6 +30,8 @@ Fault firstFault(const Form &form)
         return Fault::BirthYearIncomplete;
     if (form.birthYear.left(kYearDigits).toInt() <= kEarliestRefusedYear)
         return Fault::BirthYearTooEarly;
+    if (form.birthYear.left(kYearDigits).toInt() > currentYear)
+        return Fault::BirthYearInFuture;
     if (!form.sexChosen)
         return Fault::SexMissing;
     return Fault::None;
@@ -55,6 +58,11 @@ Donnees_Nom learnerRecord(const Form &form, QDate today, const std::optional<Don
     record.familiar = form.familiar;
     record.male = form.male;
     return record;
+}
+
+bool isStorableName(const QString &name)
+{
+    return name.size() <= Donnees_Nom::kNameLength && fromWin1252(toWin1252(name)) == name;
 }
 
 QString dateText(QDate date)

@@ -39,8 +39,20 @@ struct Form
 };
 
 // The first fault of the form, in the order the user is told about them.
-enum class Fault { None, FamilyNameMissing, FirstNameMissing, BirthYearIncomplete, BirthYearTooEarly, SexMissing };
-Fault firstFault(const Form &form);
+enum class Fault {
+    None,
+    FamilyNameMissing,
+    FirstNameMissing,
+    BirthYearIncomplete,
+    BirthYearTooEarly,
+    BirthYearInFuture,
+    SexMissing
+};
+Fault firstFault(const Form &form, int currentYear);
+
+// Whether the roster keeps this name exactly as typed: at most the stored
+// length, in characters it can write (Windows-1252).
+bool isStorableName(const QString &name);
 
 // The record to store. A new learner (no stored record) starts from a blank
 // record enrolled today; an edit changes only the identity, address and sex

@@ -18,11 +18,22 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace odra {
+
+namespace {
+
+// The name field: at least this wide, wider for a long name, with a little
+// room after the last letter.
+constexpr int kNameWidth = 260;
+constexpr int kNameRoom = 12;
+
+} // namespace
 
 // --- Nom_Suppression --------------------------------------------------------
 
@@ -150,7 +161,7 @@ Question_Suppression::Question_Suppression(QWidget *parent, QList<int> &learners
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     m_name->setFont(bold);
-    m_name->setMinimumWidth(260);
+    m_name->setMinimumWidth(kNameWidth);
 
     m_text = new QLabel(this);
     m_text->setObjectName(QString::number(kWillBeDeleted));
@@ -207,7 +218,7 @@ void Question_Suppression::askFrom(int from)
         const Donnees_Nom *record = roster.Action_Nom(learner, true);
         const bool found = record->learner != -1;
         m_current = int(i);
-        m_name->setText(found ? position::listName(*record) : QString());
+        showName(found ? position::listName(*record) : QString());
         m_text->setText(found && record->male ? texts::text(texts::Id::WillBeDeletedMale)
                                               : texts::kWillBeDeletedFemale.toString());
         return;
@@ -216,6 +227,18 @@ void Question_Suppression::askFrom(int from)
     // With nobody to ask about from the start, showEvent ends the dialog.
     if (isVisible())
         done(QDialog::Accepted);
+}
+
+void Question_Suppression::showName(const QString &name)
+{
+    m_name->setText(name);
+    m_name->setCursorPosition(0);
+    // The whole name, however long: the question is about this person.
+    QStyleOptionFrame option;
+    option.initFrom(m_name);
+    const QSize text(m_name->fontMetrics().horizontalAdvance(name) + kNameRoom, m_name->sizeHint().height());
+    const int needed = m_name->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, m_name).width();
+    m_name->setMinimumWidth(std::max(kNameWidth, needed));
 }
 
 void Question_Suppression::reject() { done(kCancel); }

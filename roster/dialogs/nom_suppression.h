@@ -86,6 +86,7 @@ private:
     // Shows the next learner still to be asked about from index `from`, or
     // ends the dialog when there is none.
     void askFrom(int from);
+    void showName(const QString &name);
 
     QList<int> &m_learners;
     int m_current = -1;

@@ -16,14 +16,21 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace odra {
 
 namespace {
 
 constexpr int kEdgeWidth = 4;
+// The least width of the names' column, and what the window's borders take
+// beside it on the screen.
+constexpr int kNameWidth = 120;
+constexpr int kWindowBorders = 16;
 constexpr int kAnimationStepMs = 55;
 const QPoint kPlaceOnWorkArea{10, 10};
 
@@ -75,16 +82,15 @@ Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(par
     top->addWidget(m_animation);
 
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(14);
+    grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    grid->addWidget(heading(texts::kFollowUpProgress.toString(), this), 0, 2);
-    grid->addWidget(heading(texts::kFollowUpLastTraining.toString(), this), 0, 3);
-    grid->addWidget(heading(texts::kFollowUpLibrary.toString(), this), 0, 4);
+    grid->addWidget(heading(texts::kFollowUpProgress.toString(), this), 0, 1);
+    grid->addWidget(heading(texts::kFollowUpLastTraining.toString(), this), 0, 2);
+    grid->addWidget(heading(texts::kFollowUpLibrary.toString(), this), 0, 3);
     for (int i = 0; i < kRows; ++i) {
         Row &row = m_rows[std::size_t(i)];
         row.name = new QLabel(this);
         row.name->setObjectName(QString::number(kNameIds[std::size_t(i)]));
-        row.name->setMinimumWidth(170);
         QFont bold = row.name->font();
         bold.setBold(true);
         row.name->setFont(bold);
@@ -97,7 +103,7 @@ Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(par
         row.gauge = new QProgressBar(this);
         row.gauge->setObjectName(QString::number(kGaugeIds[std::size_t(i)]));
         row.gauge->setRange(0, 100);
-        row.gauge->setMinimumWidth(200);
+        row.gauge->setMinimumWidth(140);
         row.gauge->setAlignment(Qt::AlignCenter);
         row.gauge->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid rgb(150, 150, 150);"
                                                 " border-radius: 3px; background: white; }"
@@ -111,19 +117,28 @@ Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(par
         row.lastTraining = new QLabel(this);
         row.lastTraining->setObjectName(QString::number(kLastTrainingIds[std::size_t(i)]));
         row.lastTraining->setAlignment(Qt::AlignCenter);
-        row.lastTraining->setMinimumWidth(130);
+        row.lastTraining->setMinimumWidth(100);
         row.library = new QLabel(this);
         row.library->setObjectName(QString::number(kLibraryIds[std::size_t(i)]));
         row.library->setAlignment(Qt::AlignCenter);
-        row.library->setMinimumWidth(90);
+        row.library->setMinimumWidth(80);
 
-        grid->addWidget(row.name, i + 1, 0);
-        grid->addWidget(row.enrol, i + 1, 1);
-        grid->addWidget(row.gauge, i + 1, 2);
-        grid->addWidget(row.lastTraining, i + 1, 3);
-        grid->addWidget(row.library, i + 1, 4);
+        // The "Inscription" button shares the name's cell: it shows only on
+        // rows without a name, and the names keep the room.
+        auto *who = new QHBoxLayout;
+        who->setSpacing(10);
+        who->addWidget(row.name);
+        who->addWidget(row.enrol);
+        who->addStretch();
+        grid->addLayout(who, i + 1, 0);
+        grid->addWidget(row.gauge, i + 1, 1);
+        grid->addWidget(row.lastTraining, i + 1, 2);
+        grid->addWidget(row.library, i + 1, 3);
     }
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
+    // No least width on the labels themselves: it would stand for the width
+    // of their text, and cut a longer name.
+    grid->setColumnMinimumWidth(0, kNameWidth);
 
     auto *close = new QPushButton(texts::kFollowUpClose.toString(), this);
     close->setObjectName(QString::number(kClose));
@@ -149,7 +164,6 @@ void Suivi_Inscrit::Suite_Initialisation()
         Row &row = m_rows[std::size_t(i)];
         // An empty row keeps saying so: a lone "Inscription" button would
         // not tell what the row is for.
-        row.name->setText(texts::kFollowUpNobody.toString());
         row.enrol->show();
         row.enrol->setEnabled(i == 0);
         row.gauge->hide();
@@ -159,13 +173,14 @@ void Suivi_Inscrit::Suite_Initialisation()
         m_longAgo[std::size_t(i)] = false;
     }
 
+    std::array<QString, kRows> names;
     const std::optional<QList<Donnees_Nom>> learners = position::enrolledLearners();
     const QDate today = env().clock().today();
     const int shown = learners ? std::min<int>(kRows, int(learners->size())) : 0;
     for (int i = 0; i < shown; ++i) {
         const Donnees_Nom &learner = learners->at(i);
         Row &row = m_rows[std::size_t(i)];
-        row.name->setText(position::followUpName(learner));
+        names[std::size_t(i)] = position::followUpName(learner);
         row.enrol->hide();
         if (i + 1 < kRows)
             m_rows[std::size_t(i + 1)].enrol->setEnabled(true);
@@ -177,12 +192,36 @@ void Suivi_Inscrit::Suite_Initialisation()
         m_longAgo[std::size_t(i)] = last.longAgo;
     }
 
+    showNames(names);
+
     for (int i = 0; i < kRows; ++i) {
         const Row &row = m_rows[std::size_t(i)];
         const QColor &colour = m_longAgo[std::size_t(i)] ? colours::lightRed : colours::lightBlue;
         setTextColour(row.lastTraining, colour);
         setTextColour(row.library, colour);
     }
+}
+
+void Suivi_Inscrit::showNames(const std::array<QString, kRows> &names)
+{
+    // Whole names first: the column takes the width the longest one needs.
+    int widest = 0;
+    for (int i = 0; i < kRows; ++i) {
+        QLabel *label = m_rows[std::size_t(i)].name;
+        const QString &name = names[std::size_t(i)];
+        label->setText(name.isEmpty() ? texts::kFollowUpNobody.toString() : name);
+        label->setToolTip(name);
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(label->text()));
+    }
+    // Cut with "…" only when the screen is too narrow for the window.
+    layout()->activate();
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    const int over = minimumSizeHint().width() + kWindowBorders - area.width();
+    if (area.isEmpty() || over <= 0)
+        return;
+    const int room = std::max(kNameWidth, widest - over);
+    for (const Row &row : m_rows)
+        row.name->setText(row.name->fontMetrics().elidedText(row.name->text(), Qt::ElideRight, room));
 }
 
 void Suivi_Inscrit::Affiche_Fenetre()

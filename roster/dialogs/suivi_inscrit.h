@@ -70,6 +70,8 @@ private:
 
     void enrol();
     void placeOnWorkArea();
+    // Puts the names in their labels ("Pas d'inscrit" for an empty row).
+    void showNames(const std::array<QString, kRows> &names);
 
     std::array<Row, kRows> m_rows;
     std::array<bool, kRows> m_longAgo{};

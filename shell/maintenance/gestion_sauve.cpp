@@ -40,7 +40,8 @@ void colourOnWhite(QWidget *widget, const QColor &text)
 
 } // namespace
 
-Gestion_Sauve::Gestion_Sauve(QWidget *parent, int day, int month, int year, int period)
+Gestion_Sauve::Gestion_Sauve(QWidget *parent, int day, int month, int year, int period,
+                             maintenance::BackupCheckMode mode)
     : QDialog(parent),
       m_base(year, month, day),
       m_period(std::clamp(period, maintenance::kShortestPeriod, maintenance::kLongestPeriod))
@@ -55,7 +56,9 @@ Gestion_Sauve::Gestion_Sauve(QWidget *parent, int day, int month, int year, int 
     setPalette(white);
     setAutoFillBackground(true);
 
-    auto *dueToday = wrappedLabel(texts::kBackupDueToday, this);
+    const bool menu = mode == maintenance::BackupCheckMode::Menu;
+    auto *dueToday = wrappedLabel(menu ? texts::kBackupScheduleOnly : texts::kBackupDueToday, this);
+    dueToday->setObjectName(QStringLiteral("annonce"));
     QFont bold = dueToday->font();
     bold.setBold(true);
     dueToday->setFont(bold);
@@ -105,6 +108,11 @@ Gestion_Sauve::Gestion_Sauve(QWidget *parent, int day, int month, int year, int 
     ok->setObjectName(QStringLiteral("1"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    if (menu) {
+        QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);
+        cancel->setObjectName(QStringLiteral("2"));
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    }
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 16, 18, 14);

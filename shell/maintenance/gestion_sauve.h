@@ -3,8 +3,11 @@
 // backups (1 to 21) and the date of the next one, counted from a base date.
 // Controls: 13258 the list of periods, 13257 the date of the next backup,
 // 1 OK. exec() gives Accepted with OK; the schedule is then schedule().
+// Opened from the menu it only sets the schedule: it says so, instead of
+// announcing a backup today, and offers Cancel (2).
 
 #include "records/schedule.h"
+#include "shell/maintenance/backup.h"
 
 #include <QDate>
 #include <QDialog>
@@ -21,7 +24,8 @@ class Gestion_Sauve final : public QDialog
 public:
     // The base date is day/month/year (today when that is not a date); a
     // period outside 1..21 is shown as the nearest one.
-    Gestion_Sauve(QWidget *parent, int day, int month, int year, int period);
+    Gestion_Sauve(QWidget *parent, int day, int month, int year, int period,
+                  maintenance::BackupCheckMode mode = maintenance::BackupCheckMode::Exit);
 
     int period() const { return m_period; }
     // Next backup date and period, as the results store keeps them.

@@ -11,6 +11,10 @@ namespace odra::texts {
 inline constexpr QStringView kBackupTitle = u"Sauvegarde des données";
 inline constexpr QStringView kBackupDueToday =
     u"C'est aujourd'hui que doit se faire la sauvegarde des résultats (hors historique).";
+// Opened from the menu the dialog only sets the schedule: no backup is due.
+inline constexpr QStringView kBackupScheduleOnly =
+    u"Les résultats (hors historique) sont sauvegardés automatiquement à la date indiquée ci-dessous, "
+    u"en quittant ODRA.";
 inline constexpr QStringView kBackupWhere =
     u"Toutes les données seront copiées dans le sous répertoire SAUVE qui se trouve dans le répertoire RESULTAT.\r\n"
     u"Pour récupérer une ancienne sauvegarde, il suffit de copier tous les fichiers du répertoire SAUVE "

@@ -68,7 +68,8 @@ TEST_F(CommandsTest, HelpMenuOpensItsFilesSlideShowsAndPages)
         {23000, slides("seriea.ppt"), {}},   {23001, slides("serieb.ppt"), {}},
         {23002, slides("seriec.ppt"), {}},   {23003, slides("seried.ppt"), {}},
         {23004, slides("seriee.ppt"), {}},   {23005, slides("serief.ppt"), {}},
-        {23006, slides("seriet.ppt"), {}},   {23013, slides("diapo2.ppt"), {}},
+        {23006, slides("seriet.ppt"), {}},   {23012, slides("serieta.ppt"), {}},
+        {23013, slides("diapo2.ppt"), {}},
     };
     launcher.succeed = false; // failures of this menu are not reported
     for (const auto &document : documents) {
@@ -98,17 +99,6 @@ TEST_F(CommandsTest, HelpMenuOpensItsFilesSlideShowsAndPages)
     run(command::kForum);
     EXPECT_EQ(launcher.webPages, (QStringList{"https://lecture.example.net/odra",
                                               "https://forum.example.net/forum-odra/presentation.html"}));
-
-    // "Aide sur la série T Adulte" does nothing at all.
-    launcher.opened.clear();
-    launcher.webPages.clear();
-    ModalWatcher watcher;
-    run(command::kSeriesTAdultHelp);
-    EXPECT_TRUE(launcher.opened.isEmpty());
-    EXPECT_TRUE(launcher.webPages.isEmpty());
-    EXPECT_TRUE(launcher.started.isEmpty());
-    EXPECT_TRUE(prompts.shown().isEmpty());
-    EXPECT_TRUE(watcher.seen.isEmpty());
 }
 
 TEST_F(CommandsTest, SlideShowOfTheToolBarSaysWhyItDidNotStart)
@@ -129,10 +119,11 @@ TEST_F(CommandsTest, SlideShowOfTheToolBarSaysWhyItDidNotStart)
     ASSERT_EQ(launcher.opened.size(), 1);
     EXPECT_EQ(launcher.opened[0].path, slides);
 
-    launcher.succeed = false; // no viewer for it
+    // No viewer for it: the launcher says so itself, in French; nothing
+    // more is added here.
+    launcher.succeed = false;
     run(command::kSlideShow);
-    ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Erreur inconnue."));
+    EXPECT_TRUE(prompts.shown().isEmpty());
 
     EXPECT_EQ(shell::slideShowFailureText(3), QStringLiteral("Path was not found. 3"));
     EXPECT_EQ(shell::slideShowFailureText(21), QStringLiteral("Application requires Microsoft Windows 32-bit extensions."));

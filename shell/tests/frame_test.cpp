@@ -134,6 +134,38 @@ TEST_F(FrameTest, ToolBarButtonsInOrderWithTheirGapsAndAccelerators)
     }
 }
 
+TEST_F(FrameTest, MenuKeysWorkFromTheFollowUpWindow)
+{
+    frame->show();
+    frame->forward(command::kFollowUp);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->workArea()->followUp() != nullptr; }));
+    QWidget *followUp = frame->workArea()->followUp();
+    auto *management = child<QMenu>(frame.get(), QStringLiteral("menuGestion"));
+    auto *help = child<QMenu>(frame.get(), QStringLiteral("menuAide"));
+
+    const struct
+    {
+        Qt::Key key;
+        QMenu *menu;
+    } menus[] = {{Qt::Key_G, management}, {Qt::Key_A, help}};
+    for (const auto &m : menus) {
+        SCOPED_TRACE(m.menu->objectName().toStdString());
+        followUp->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(followUp));
+        QTest::keyClick(followUp, m.key, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m.menu->isVisible(); }));
+        EXPECT_EQ(m.menu->activeAction(), m.menu->actions().constFirst()) << "Enter runs the first item";
+        m.menu->hide();
+    }
+
+    recordCommands();
+    followUp->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(followUp));
+    QTest::keyClick(followUp, Qt::Key_Q, Qt::AltModifier);
+    settle();
+    EXPECT_EQ(ran, QList<int>{command::kQuit});
+}
+
 TEST_F(FrameTest, HintsOfTheCommandsShowInTheStatusBar)
 {
     QLabel *copyright = frame->copyrightField();

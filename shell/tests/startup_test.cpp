@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(StartUpTest, SplashFrameFirstAdviceFollowUpThenTheSplashGoes)
+TEST_F(StartUpTest, SplashGoesBeforeTheFirstAdviceThenTheFollowUpOpens)
 {
     enrol(QStringLiteral("DURAND"), QStringLiteral("Camille"));
     enrol(QStringLiteral("MARTIN"), QStringLiteral("Léo"));
@@ -74,7 +74,8 @@ TEST_F(StartUpTest, SplashFrameFirstAdviceFollowUpThenTheSplashGoes)
     EXPECT_EQ(area->followUp()->parentWidget(), area);
 
     ASSERT_TRUE(atAdvice);
-    EXPECT_TRUE(atAdvice->splashUp);
+    // Nothing opens under the splash, which stays on top of everything.
+    EXPECT_FALSE(atAdvice->splashUp);
     EXPECT_EQ(atAdvice->caption, QStringLiteral("ODRA pour la famille"));
     EXPECT_FALSE(atAdvice->followUpMade);
     EXPECT_EQ(watcher.seen, QStringList{QStringLiteral("odra::welcome::FirstAdviceWindow")});

@@ -64,6 +64,8 @@ public:
 
     // The work area.
     virtual void hideFollowUp() = 0;
+    // Back at the end of the period: the household's window, refreshed.
+    virtual void showFollowUp() = 0;
     virtual void repaint() = 0;
     virtual void releasePointer() = 0;
     virtual void notifyMainWindow(int message) = 0;

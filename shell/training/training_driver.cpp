@@ -84,18 +84,21 @@ void TrainingDriver::training()
     if (position.nextSeries == kTrainingFinished) {
         stop();
         m_services.endWindow(QString(), learner, position.library);
+        m_services.showFollowUp();
         return;
     }
     const std::optional<Series> next = seriesOfCode(position.nextSeries);
     if (!next) { // a damaged record: nothing sensible to run
         stop();
         tell(texts::kTrainingPositionUnreadable.toString().arg(position.nextSeries), Icon::Stop);
+        m_services.showFollowUp();
         return;
     }
     // Said before the advice page, which would otherwise move on for nothing.
     if (!m_entries->isAvailable(*next)) {
         stop();
         tellNotAvailable(*next, true);
+        m_services.showFollowUp();
         return;
     }
 
@@ -122,8 +125,11 @@ void TrainingDriver::launch(Series series, long source)
         m_services.setBusy(learner, false);
         m_period.busy = false;
     }
-    if (!followUpPosted)
+    if (!followUpPosted) {
         m_period.learner = -1;
+        // The period is over: the household's window comes back.
+        m_services.showFollowUp();
+    }
 }
 
 bool TrainingDriver::runRequest(Series series, long source)
@@ -230,6 +236,7 @@ void TrainingDriver::history()
     const std::optional<Series> series = seriesOfHistoryButton(button);
     if (!series) {
         m_period.learner = -1;
+        m_services.showFollowUp();
         return;
     }
     m_services.post(info(*series).historyCommand, 0);
@@ -250,6 +257,7 @@ void TrainingDriver::replay(Series series)
     }
     m_services.releasePointer();
     m_period.learner = -1;
+    m_services.showFollowUp();
 }
 
 int TrainingDriver::runHistory(Series series)
@@ -294,6 +302,7 @@ void TrainingDriver::freeChoice()
     if (!m_entries->isAvailable(*series)) {
         tellNotAvailable(*series, false);
         m_period.learner = -1;
+        m_services.showFollowUp();
         return;
     }
     if (choice.exercise == 0)

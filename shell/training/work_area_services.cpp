@@ -139,6 +139,12 @@ void WorkAreaServices::hideFollowUp()
         followUp->Cache_Fenetre();
 }
 
+void WorkAreaServices::showFollowUp()
+{
+    if (Suivi_Inscrit *followUp = m_area.followUp())
+        followUp->Affiche_Fenetre();
+}
+
 void WorkAreaServices::repaint() { m_area.repaint(); }
 
 void WorkAreaServices::releasePointer()

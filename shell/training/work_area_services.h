@@ -40,6 +40,7 @@ public:
     Button ask(const Message &message) override;
 
     void hideFollowUp() override;
+    void showFollowUp() override;
     void repaint() override;
     void releasePointer() override;
     void notifyMainWindow(int message) override;

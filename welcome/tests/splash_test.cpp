@@ -3,11 +3,13 @@
 #include "platform/directories.h"
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
+#include "platform/testing/widget_helpers.h"
 #include "results_store/resultat.h"
 #include "welcome/accueil.h"
 #include "welcome/splash_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QSettings>
 
@@ -138,6 +140,27 @@ TEST_F(SplashTest, RemovalWaitsTwoSecondsUnlessImmediate)
         EXPECT_FALSE(window); // destroyed
         EXPECT_EQ(splash(), nullptr);
     }
+}
+
+TEST_F(SplashTest, StepsAsideForAModalWindow)
+{
+    Montre_Splach();
+    QPointer<SplashWindow> window = splash();
+    ASSERT_TRUE(window);
+
+    // A window that is not modal (the main frame) opens under it.
+    QWidget frame;
+    frame.show();
+    EXPECT_TRUE(window->isVisible());
+
+    // A message box, say, must not: the splash goes and does not linger.
+    QDialog message(&frame);
+    runModal(message, [&] { EXPECT_FALSE(window->isVisible()); });
+    EXPECT_FALSE(window->isVisible());
+    const qint64 start = clock.elapsedMs();
+    Supprime_Splach(false);
+    EXPECT_EQ(clock.elapsedMs() - start, 0);
+    EXPECT_FALSE(window);
 }
 
 } // namespace

@@ -121,6 +121,21 @@ TEST_F(DeletionDialogTest, NoForTheFirstAndYesForTheSecondDeletesOnlyTheSecond)
     EXPECT_EQ(readFile(paths::roster()).size(), 4 * Donnees_Nom::kSize);
 }
 
+TEST_F(DeletionDialogTest, TheQuestionShowsTheWholeName)
+{
+    const int slot = enrol({QStringLiteral("CASTELNAU-MAGNA"), QStringLiteral("Marie-Christine"), false});
+    QList<int> learners{slot};
+    Question_Suppression question(nullptr, learners);
+    runModal(question, [&] {
+        auto *name = child<QLineEdit>(&question, Question_Suppression::kName);
+        EXPECT_EQ(name->text(), QStringLiteral("CASTELNAU-MAGNA Marie-Christine"));
+        // Every letter inside the field, none scrolled out of sight.
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()) + 10);
+        EXPECT_EQ(name->cursorPosition(), 0);
+        question.reject();
+    });
+}
+
 TEST_F(DeletionDialogTest, AllOnTheFirstQuestionDeletesEveryLearnerChosen)
 {
     QList<Asked> questions;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,8 +105,16 @@ TEST_F(DiaInscriptTest, NewLearnerIsStoredWithTheBytesOfTheForm)
 
 TEST_F(DiaInscriptTest, FormIsCheckedInOrderAndTheFocusGoesToTheFault)
 {
-    const QString incomplete = texts::kDataIncomplete.toString();
+    clock.setDate(QDate(2026, 3, 1));
+    const auto incomplete = [](QStringView missing) {
+        return texts::kDataIncomplete.toString() + QStringLiteral("\r\n") + missing.toString();
+    };
+    const QString family = incomplete(texts::kFamilyNameMissing);
+    const QString first = incomplete(texts::kFirstNameMissing);
+    const QString year = incomplete(texts::kBirthYearMissing);
+    const QString sex = incomplete(texts::kSexMissing);
     const QString tooEarly = texts::kBirthYearTooEarly.toString();
+    const QString future = QStringLiteral("L'année de naissance ne peut pas dépasser l'année en cours (2026).");
     struct Case
     {
         Typed typed;
@@ -113,13 +122,14 @@ TEST_F(DiaInscriptTest, FormIsCheckedInOrderAndTheFocusGoesToTheFault)
         const char *focus;
     };
     const Case cases[] = {
-        {{"", "", "", 0}, incomplete, "5512"},
-        {{"Dupont", "", "19", 0}, incomplete, "5506"},
-        {{"Dupont", "Marie", "", 'F'}, incomplete, "5507"},
-        {{"Dupont", "Marie", "190", 'F'}, incomplete, "5507"},
+        {{"", "", "", 0}, family, "5512"},
+        {{"Dupont", "", "19", 0}, first, "5506"},
+        {{"Dupont", "Marie", "", 'F'}, year, "5507"},
+        {{"Dupont", "Marie", "190", 'F'}, year, "5507"},
         {{"Dupont", "Marie", "1904", 0}, tooEarly, "5507"},
-        {{"Dupont", "Marie", "1950", 0}, incomplete, "5020"},
-        {{"   ", "Marie", "1950", 'F'}, incomplete, "5512"},
+        {{"Dupont", "Marie", "2027", 'F'}, future, "5507"},
+        {{"Dupont", "Marie", "1950", 0}, sex, "5020"},
+        {{"   ", "Marie", "1950", 'F'}, family, "5512"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.family.toStdString() + "/" + c.typed.first.toStdString() + "/"
@@ -152,6 +162,34 @@ TEST_F(DiaInscriptTest, FormIsCheckedInOrderAndTheFocusGoesToTheFault)
     EXPECT_EQ(enrolThroughDialog({"Dupont", "Marie", "1905", 'F'}), Dia_Inscript::kStored);
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(storedAt(0).birthYear, QStringLiteral("1905"));
+}
+
+TEST_F(DiaInscriptTest, NamesTakeExactlyWhatTheRosterKeepsAndSaySo)
+{
+    Dia_Inscript dialog(nullptr, -1);
+    const int result = runModal(dialog, [&] {
+        auto *limits = child<QLabel>(dialog, "nameLimits");
+        EXPECT_FALSE(limits->isVisible());
+        // 15 characters go in; the 16th is refused, and the dialog says why.
+        fill(dialog, {QStringLiteral("Castelnau-Magna"), QStringLiteral("Marie-Christine"), QStringLiteral("1980"), 'F'});
+        EXPECT_FALSE(limits->isVisible());
+        QLineEdit *first = child<QLineEdit>(dialog, "5506");
+        typeInto(first, QStringLiteral("s"));
+        EXPECT_EQ(first->text(), QStringLiteral("Marie-Christine"));
+        EXPECT_TRUE(limits->isVisible());
+        // An accent typed apart joins its letter; a letter the roster cannot
+        // write is refused rather than stored as "?".
+        QLineEdit *family = child<QLineEdit>(dialog, "5512");
+        family->clear();
+        typeInto(family, QStringLiteral("Le\u0301onard\u0141"));
+        EXPECT_EQ(family->text(), QStringLiteral("Léonard"));
+        family->clear();
+        typeInto(family, QStringLiteral("Castelnau-Magna"));
+        clickOk(dialog);
+    });
+    ASSERT_EQ(result, Dia_Inscript::kStored);
+    EXPECT_EQ(storedAt(0).familyName, QStringLiteral("Castelnau-Magna"));
+    EXPECT_EQ(storedAt(0).firstName, QStringLiteral("Marie-Christine"));
 }
 
 TEST_F(DiaInscriptTest, YearOfBirthSetsTheAddressAndTheLibrary)

@@ -151,6 +151,31 @@ TEST_F(FollowUpWindowTest, OnlyTheRowAfterTheLastLearnerOffersToEnrol)
     }
 }
 
+TEST_F(FollowUpWindowTest, NamesShowWholeAndAreCutOnlyOnAScreenTooNarrow)
+{
+    enrol({QStringLiteral("CASTELNAU-MAGNA"), QStringLiteral("Marie-Christine"), false});
+    enrol({QStringLiteral("ROUX"), QStringLiteral("Ana"), false});
+    const QString whole = QStringLiteral("Marie-Christine CASTELNAU-MAGNA");
+    Suivi_Inscrit window(nullptr, QString());
+    window.Affiche_Fenetre();
+    auto *name = child<QLabel>(&window, Suivi_Inscrit::kNameIds[0]);
+    EXPECT_EQ(name->text(), whole);
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(whole)) << "the column is as wide as the name";
+    EXPECT_EQ(name->toolTip(), whole);
+
+    // Letters three times as large: the window cannot fit the screen with
+    // the whole names, so they end in "…".
+    QFont large = window.font();
+    large.setPointSizeF(large.pointSizeF() * 3);
+    window.setFont(large);
+    window.Suite_Initialisation();
+    window.adjustSize();
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_TRUE(whole.startsWith(name->text().chopped(1)));
+    EXPECT_EQ(name->toolTip(), whole);
+    EXPECT_LT(name->minimumSizeHint().width(), name->fontMetrics().horizontalAdvance(whole));
+}
+
 TEST_F(FollowUpWindowTest, ShowingAgainReadsTheRosterAgain)
 {
     clock.setDate(QDate(2026, 1, 15));

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -83,6 +84,10 @@ TEST_F(BackupTest, FirstExitEverAsksWithEightDaysThenCopiesTheResultFiles)
         EXPECT_EQ(periods(d)->item(20)->text(), QStringLiteral("21"));
         EXPECT_EQ(periods(d)->currentItem()->text(), QStringLiteral("8"));
         EXPECT_EQ(shownDate(d), QStringLiteral("23/01/2026"));
+        // The copy runs now, at this exit.
+        EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("annonce"))->text(),
+                  QStringLiteral("C'est aujourd'hui que doit se faire la sauvegarde des résultats (hors historique)."));
+        EXPECT_EQ(d.findChild<QPushButton *>(QStringLiteral("2")), nullptr);
         clickOk(d);
     });
 
@@ -117,6 +122,23 @@ TEST_F(BackupTest, MenuShowsTheChosenPeriodFromTodayAndNeverCopies)
 
     EXPECT_FALSE(maintenance::runBackupCheck(nullptr, BackupCheckMode::Menu));
     EXPECT_EQ(stored(), (delai_sauvegarde{5, 2, 2026, 21}));
+    EXPECT_TRUE(backedUp().isEmpty());
+}
+
+TEST_F(BackupTest, MenuDoesNotAnnounceABackupTodayAndCanBeCancelled)
+{
+    Resultat().Ecrit_Delai({20, 1, 2026, 5});
+    whenDialogOpens([&](Gestion_Sauve &d) {
+        const QString said = d.findChild<QLabel *>(QStringLiteral("annonce"))->text();
+        EXPECT_FALSE(said.contains(QStringLiteral("aujourd'hui"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("date indiquée")));
+        QPushButton *cancel = d.findChild<QPushButton *>(QStringLiteral("2"));
+        ASSERT_NE(cancel, nullptr);
+        periods(d)->setCurrentRow(20);
+        cancel->click();
+    });
+    EXPECT_FALSE(maintenance::runBackupCheck(nullptr, BackupCheckMode::Menu));
+    EXPECT_EQ(stored(), (delai_sauvegarde{20, 1, 2026, 5})) << "the schedule as it was";
     EXPECT_TRUE(backedUp().isEmpty());
 }
 

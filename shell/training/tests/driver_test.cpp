@@ -500,5 +500,39 @@ TEST_F(DriverTest, RequestWithoutALearnerRunsNothing)
                                          QStringLiteral("releasePointer")}));
 }
 
+TEST_F(DriverTest, TheFollowUpWindowComesBackWhenThePeriodEnds)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+    } cases[] = {
+        {"Series T done", [&] { learnerAt(0); train(); }},
+        {"A then no to D", [&] { learnerAt(1); services.answers = {Button::No}; train(); }},
+        {"A then D", [&] { learnerAt(1); services.answers = {Button::Yes}; train(); }},
+        {"instructions refused", [&] { learnerAt(0); services.instructionsAnswer = 2; train(); }},
+        {"series missing", [&] { learnerAt(4); series.unavailable = {Series::B}; train(); }},
+        {"training finished", [&] { learnerAt(kTrainingFinished); train(); }},
+        {"free choice done",
+         [&] {
+             learnerAt(1);
+             services.choice = {2, 3};
+             driver.freeChoice();
+             pump();
+         }},
+        {"history left", [&] { learnerAt(1); services.historyButton = 2; driver.history(); pump(); }},
+        {"history replayed", [&] { learnerAt(1); services.historyButton = 56; driver.history(); pump(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        services.followUpShown = true;
+        services.instructionsAnswer = 1;
+        series.unavailable.clear();
+        c.act();
+        EXPECT_TRUE(services.followUpShown) << dump(services.log);
+        EXPECT_EQ(period.learner, -1);
+    }
+}
+
 } // namespace
 } // namespace odra::testing

@@ -49,7 +49,13 @@ public:
     void chart(training::Series series, int learner, int library, bool official, bool freeChoice) override;
     void endWindow(const QString &text, int learner, int library) override;
     Button ask(const Message &message) override;
-    void hideFollowUp() override { log << QStringLiteral("hideFollowUp"); }
+    void hideFollowUp() override
+    {
+        log << QStringLiteral("hideFollowUp");
+        followUpShown = false;
+    }
+    // Not logged: it closes every period, after everything else.
+    void showFollowUp() override { followUpShown = true; }
     void repaint() override {}
     void releasePointer() override { log << QStringLiteral("releasePointer"); }
     void notifyMainWindow(int message) override { log << QStringLiteral("notify(%1)").arg(message); }
@@ -57,6 +63,7 @@ public:
     Clock &clock() override { return manualClock; }
 
     QMap<int, ScriptedLearner> learners;
+    bool followUpShown = true;
     int identified = -2;           // what identification answers
     int historyButton = 2;         // the history choice's answer
     training::Choice choice;       // the free choice's answer
