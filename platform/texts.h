@@ -274,6 +274,23 @@ inline constexpr QStringView kCoverNotPrinted = u"La référence du livre n'a pa
 inline constexpr QStringView kNetworkTitle = u"Réseau";
 inline constexpr QStringView kNetworkHeading = u"RÉSEAU : ";
 
+// Safety of the household's data: files that cannot be opened at all (no
+// other workstation is in the way), a deleted learner's files, and what is
+// moved out of a new learner's way. %1 the path, %2 the system's reason.
+inline constexpr QStringView kRosterCannotOpen =
+    u"La liste des inscrits ne peut pas être ouverte\u00A0:\r\n%1\r\n\r\nRaison\u00A0: %2";
+inline constexpr QStringView kResultsCannotOpen =
+    u"Le fichier de résultats ne peut pas être ouvert\u00A0:\r\n%1\r\n\r\nRaison\u00A0: %2";
+inline constexpr QStringView kNotAFolder = u"ce n'est pas un répertoire";
+inline constexpr QStringView kLearnerFilesKept =
+    u"Les résultats de cette personne n'ont pas pu être effacés\u00A0:\r\n%1\r\n\r\nRaison\u00A0: %2"
+    u"\r\n\r\nElle reste inscrite, avec tous ses résultats.";
+inline constexpr QStringView kLeftoversInTheWay =
+    u"Des résultats d'une personne supprimée n'ont pas pu être mis de côté\u00A0:\r\n%1\r\n\r\n"
+    u"Raison\u00A0: %2\r\n\r\nL'inscription n'est pas faite.";
+// A Series T question file found damaged before the reading; follows its path.
+inline constexpr QStringView kReadingNotStarted = u"\r\nL'exercice ne peut pas commencer.";
+
 } // namespace odra::texts
 
 // The texts of the series and of the training, part by part.

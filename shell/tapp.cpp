@@ -1,6 +1,7 @@
 #include "shell/tapp.h"
 
 #include "shell/le_cadre.h"
+#include "shell/maintenance/household_care.h"
 #include "shell/pictures.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ TApp::TApp() : m_savedPalette(QApplication::palette())
 TApp::~TApp()
 {
     m_frame.reset();
+    maintenance::closeHousehold();
     QApplication::setPalette(m_savedPalette);
 }
 
@@ -42,6 +44,7 @@ Le_Cadre *TApp::InitMainWindow()
 
 int TApp::Run()
 {
+    maintenance::openHousehold();
     Le_Cadre *frame = InitMainWindow();
     QObject::connect(frame, &Le_Cadre::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();

@@ -11,6 +11,8 @@ void FaultyFileSystem::failOn(FileOp op, const QString &pathSuffix, int times)
 
 bool FaultyFileSystem::shouldFail(FileOp op, const QString &path, const QString &other) const
 {
+    if (m_hook)
+        m_hook(op, path);
     for (Fault &f : m_faults) {
         if (f.op != op || f.times == 0)
             continue;

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace odra::testing {
 
 enum class FileOp { Read, Save, Copy, Remove, Rename, Open, FreeBytes };
@@ -19,6 +21,10 @@ public:
     void setFreeBytes(qint64 bytes) { m_freeBytes = bytes; }
     void setDriveKind(DriveKind kind) { m_driveKind = kind; }
     void clearFaults() { m_faults.clear(); }
+    // Called before every operation with its path (the source for a copy or
+    // a rename): where a test makes a process stop, wait or report.
+    using Hook = std::function<void(FileOp, const QString &path)>;
+    void setHook(Hook hook) { m_hook = std::move(hook); }
 
     std::optional<QByteArray> readAll(const QString &path) const override;
     bool save(const QString &path, const QByteArray &data) override;
@@ -39,6 +45,7 @@ private:
     bool shouldFail(FileOp op, const QString &path, const QString &other = {}) const;
 
     mutable QList<Fault> m_faults;
+    Hook m_hook;
     qint64 m_freeBytes = -2; // -2: ask the real drive
     std::optional<DriveKind> m_driveKind;
 };

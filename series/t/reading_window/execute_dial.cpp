@@ -1,7 +1,9 @@
 #include "platform/environment.h"
+#include "platform/paths.h"
 #include "platform/texts.h"
 #include "results_store/resultat.h"
 #include "series/t/exo_t.h"
+#include "series/t/questions.h"
 #include "series/t/reading_window/reading_dialog.h"
 
 namespace odra {
@@ -12,12 +14,30 @@ int Execute_Dial_Serie_T(QWidget *parent, int library, int learner, bool officia
     if (official) {
         text = Resultat().Get_Next_Test(learner);
         if (text == -1) {
-            // Without a next text the training cannot go on at all.
+            // Without a next text the training cannot go on at all. The
+            // learner is freed first: on a shared drive nothing else would.
             env().prompts().inform(texts::kFileProblemTitle.toString(), texts::kReadingNoNextText.toString(),
                                    Icon::Stop, parent);
+            Resultat().Rentre_Travail(learner, false);
             env().terminate(1);
             return -5;
         }
+    }
+    // The questions come after the whole reading: a damaged question file
+    // must stop the exercise before it starts.
+    const QString questions = paths::seriesText(library, 'T', text, QStringLiteral("Que"));
+    const std::optional<QByteArray> bytes = env().files().readAll(questions);
+    QString error;
+    if (!bytes || bytes->isEmpty()) {
+        env().prompts().inform(texts::kFileProblemTitle.toString(), texts::kQuestionFileMissing.toString() + questions,
+                               Icon::Stop, parent);
+        return -5;
+    }
+    if (!QuestionFile(*bytes).check(error)) {
+        env().prompts().inform(texts::kFileProblemTitle.toString(),
+                               error + QStringLiteral("\r\n") + questions + texts::kReadingNotStarted.toString(),
+                               Icon::Stop, parent);
+        return -5;
     }
     return runSeriesTReading(parent, library, learner, official, text, speed);
 }
