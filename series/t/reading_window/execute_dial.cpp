@@ -8,6 +8,25 @@
 
 namespace odra {
 
+namespace {
+
+bool questionFileUsable(QWidget *parent, const QString &path)
+{
+    const std::optional<QByteArray> bytes = env().files().readAll(path);
+    QString error;
+    if (!bytes || bytes->isEmpty())
+        error = texts::kQuestionFileMissing.toString() + path;
+    else if (!QuestionFile(*bytes).check(error))
+        error += QStringLiteral("\r\n") + path;
+    else
+        return true;
+    env().prompts().inform(texts::kFileProblemTitle.toString(), error + texts::kReadingNotStarted.toString(),
+                           Icon::Stop, parent);
+    return false;
+}
+
+} // namespace
+
 int Execute_Dial_Serie_T(QWidget *parent, int library, int learner, bool official, long &speed, int chosenText)
 {
     int text = chosenText;
@@ -24,21 +43,11 @@ int Execute_Dial_Serie_T(QWidget *parent, int library, int learner, bool officia
         }
     }
     // The questions come after the whole reading: a damaged question file
-    // must stop the exercise before it starts.
-    const QString questions = paths::seriesText(library, 'T', text, QStringLiteral("Que"));
-    const std::optional<QByteArray> bytes = env().files().readAll(questions);
-    QString error;
-    if (!bytes || bytes->isEmpty()) {
-        env().prompts().inform(texts::kFileProblemTitle.toString(), texts::kQuestionFileMissing.toString() + questions,
-                               Icon::Stop, parent);
+    // must stop the exercise before it starts. (A missing text is told by
+    // the reading itself.)
+    if (env().files().exists(paths::seriesText(library, 'T', text, QStringLiteral("tul")))
+        && !questionFileUsable(parent, paths::seriesText(library, 'T', text, QStringLiteral("Que"))))
         return -5;
-    }
-    if (!QuestionFile(*bytes).check(error)) {
-        env().prompts().inform(texts::kFileProblemTitle.toString(),
-                               error + QStringLiteral("\r\n") + questions + texts::kReadingNotStarted.toString(),
-                               Icon::Stop, parent);
-        return -5;
-    }
     return runSeriesTReading(parent, library, learner, official, text, speed);
 }
 
