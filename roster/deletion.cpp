@@ -140,12 +140,14 @@ bool clearInUseFlag(RecordFile &live, const DeletionFiles &files, int index)
         live.close();
         return false;
     }
+    // Still under the lock: every step on the set-aside files is taken
+    // under it, so two workstations never work on them at once.
     replaced = replaceLive(live.path(), files);
-    live.close();
     if (replaced)
         aside.discard();
     else
         aside.putBack();
+    live.close();
     return replaced;
 }
 

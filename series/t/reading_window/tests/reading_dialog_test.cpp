@@ -364,7 +364,7 @@ TEST_F(ReadingTest, ADamagedQuestionFileStopsTheExerciseBeforeTheReading)
     const QString missing = texts::kQuestionFileMissing.toString() + que(6);
     const Case cases[] = {
         {"missing", QByteArray(), missing},
-        {"cut in the verification", good.left(20),
+        {"cut in the verification", good.left(good.indexOf("\r\n", good.indexOf("\r\n") + 2) + 2),
          texts::kQuestionFileEndsInVerification.toString() + QStringLiteral("\r\n") + que(6)},
         {"cut in the questions", good.left(good.size() / 2), QString()},
     };
@@ -380,8 +380,9 @@ TEST_F(ReadingTest, ADamagedQuestionFileStopsTheExerciseBeforeTheReading)
         ASSERT_EQ(prompts.shown().size(), 1);
         const QString text = prompts.shown()[0].text;
         EXPECT_TRUE(text.endsWith(que(6) + texts::kReadingNotStarted.toString())) << text.toStdString();
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(text, c.message + texts::kReadingNotStarted.toString());
+        }
         EXPECT_EQ(prompts.shown()[0].icon, Icon::Stop);
     }
     EXPECT_EQ(covers, 0);
