@@ -140,13 +140,17 @@ bool clearInUseFlag(RecordFile &live, const DeletionFiles &files, int index)
         live.close();
         return false;
     }
-    // Still under the lock: every step on the set-aside files is taken
-    // under it, so two workstations never work on them at once.
+    // The new file is locked before it takes the live name, so the lock
+    // goes on covering the roster after the rename: the set-aside files are
+    // removed or put back before any other workstation can look at them.
+    LockedFile next;
+    next.tryOpen(files.provisional, LockedFile::Access::Write);
     replaced = replaceLive(live.path(), files);
     if (replaced)
         aside.discard();
     else
         aside.putBack();
+    next.close();
     live.close();
     return replaced;
 }
