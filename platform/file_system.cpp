@@ -3,10 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -16,7 +20,25 @@ namespace odra {
 
 namespace {
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+// The system's reason in French for what households meet; the system's own
+// wording otherwise.
+QString reasonOf(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return QStringLiteral("permission refusée");
+    case ENOENT: return QStringLiteral("fichier ou répertoire introuvable");
+    case ENOTDIR: return QStringLiteral("un élément du chemin n'est pas un répertoire");
+    case EISDIR: return QStringLiteral("c'est un répertoire, pas un fichier");
+    case EROFS: return QStringLiteral("disque en lecture seule");
+    case ENOSPC: return QStringLiteral("plus de place sur le disque");
+    case EDQUOT: return QStringLiteral("quota du disque dépassé");
+    case EIO: return QStringLiteral("erreur de lecture ou d'écriture sur le disque");
+    default: return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+QString systemError() { return reasonOf(errno); }
 
 // Finds entry in dir ignoring letter case; empty when there is none.
 QString matchIgnoringCase(const QString &dir, const QString &entry)
@@ -28,6 +50,63 @@ QString matchIgnoringCase(const QString &dir, const QString &entry)
             return name;
     }
     return {};
+}
+
+// The mode a replaced or new file gets: the old file's own, else what a new
+// file gets here. A file whose mode reads 0 (a stat that lost a race with a
+// rename) never passes that on.
+mode_t modeFor(const QByteArray &target)
+{
+    struct stat info {};
+    if (::stat(target.constData(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 07777) != 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Makes a rename or a new file in dir survive a power cut.
+void syncDirectory(const QByteArray &dir)
+{
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool writeAll(int fd, const QByteArray &data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// NAME.XXXXXX beside target, created exclusively and locked at once, so a
+// clean-up elsewhere can tell it is still being written.
+int createTemporary(const QByteArray &target, QByteArray &name)
+{
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.';
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
 }
 
 } // namespace
@@ -81,16 +160,29 @@ bool FileSystem::save(const QString &path, const QByteArray &data)
     const QString target = resolve(path);
     if (!makeDirectory(QFileInfo(target).absolutePath()))
         return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = file.errorString();
+    const QByteArray targetName = QFile::encodeName(target);
+    QByteArray temporary;
+    const int fd = createTemporary(targetName, temporary);
+    if (fd < 0) {
+        m_lastError = systemError();
         return false;
     }
-    if (file.write(data) != data.size() || !file.commit()) {
-        m_lastError = file.errorString();
-        file.cancelWriting();
+    const bool written = writeAll(fd, data) && ::fchmod(fd, modeFor(targetName)) == 0 && ::fsync(fd) == 0;
+    if (!written) {
+        m_lastError = systemError();
+        ::close(fd);
+        ::unlink(temporary.constData());
         return false;
     }
+    // The lock is kept through the rename: until then the file is ours.
+    if (::rename(temporary.constData(), targetName.constData()) != 0) {
+        m_lastError = systemError();
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return false;
+    }
+    ::close(fd);
+    syncDirectory(QFile::encodeName(QFileInfo(target).absolutePath()));
     return true;
 }
 
@@ -120,6 +212,33 @@ bool FileSystem::rename(const QString &from, const QString &to)
         m_lastError = systemError();
         return false;
     }
+    const QString toDir = QFileInfo(QFile::decodeName(target)).absolutePath();
+    const QString fromDir = QFileInfo(QFile::decodeName(source)).absolutePath();
+    syncDirectory(QFile::encodeName(toDir));
+    if (fromDir != toDir)
+        syncDirectory(QFile::encodeName(fromDir));
+    return true;
+}
+
+bool FileSystem::removeTree(const QString &path)
+{
+    QDir dir(resolve(path));
+    if (!dir.exists())
+        return true;
+    if (!dir.removeRecursively()) {
+        m_lastError = QStringLiteral("Impossible de supprimer le répertoire %1").arg(dir.path());
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::copyMode(const QString &model, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(resolve(path));
+    if (::chmod(name.constData(), modeFor(QFile::encodeName(resolve(model)))) != 0) {
+        m_lastError = systemError();
+        return false;
+    }
     return true;
 }
 
@@ -134,8 +253,13 @@ bool FileSystem::makeDirectory(const QString &path)
 
 bool FileSystem::open(QFile &file, QIODevice::OpenMode mode)
 {
+    if (QFileInfo(file.fileName()).isDir()) {
+        m_lastError = reasonOf(EISDIR);
+        return false;
+    }
+    errno = 0;
     if (!file.open(mode)) {
-        m_lastError = file.errorString();
+        m_lastError = errno != 0 ? systemError() : file.errorString();
         return false;
     }
     return true;

@@ -31,12 +31,19 @@ public:
     virtual qint64 size(const QString &path) const; // -1 when missing
     virtual std::optional<QByteArray> readAll(const QString &path) const;
     // Replaces the whole file atomically: afterwards it holds either its old
-    // or its new content. Creates missing parent folders.
+    // or its new content, with the mode the file had (a new file gets the
+    // usual mode). Creates missing parent folders. The content is written
+    // to NAME.XXXXXX beside it, held under an exclusive lock while written.
     virtual bool save(const QString &path, const QByteArray &data);
     virtual bool copy(const QString &from, const QString &to);
     virtual bool remove(const QString &path);
-    // Renames, replacing an existing target in one step.
+    // Renames, replacing an existing target in one step; the folder is
+    // synced so the new name survives a power cut.
     virtual bool rename(const QString &from, const QString &to);
+    // Removes a folder and everything in it.
+    virtual bool removeTree(const QString &path);
+    // Gives `path` the mode of `model` (never mode 0000).
+    bool copyMode(const QString &model, const QString &path);
     virtual bool makeDirectory(const QString &path);
     // Opens file (already named) in mode; the hook tests use to refuse it.
     virtual bool open(QFile &file, QIODevice::OpenMode mode);

@@ -36,7 +36,14 @@ LockedFile::~LockedFile() { close(); }
 
 LockedFile::Outcome LockedFile::tryOpen(const QString &path, Access access)
 {
+    m_outcome = tryOpenOnce(path, access);
+    return m_outcome;
+}
+
+LockedFile::Outcome LockedFile::tryOpenOnce(const QString &path, Access access)
+{
     close();
+    m_openError.clear();
     FileSystem &fs = env().files();
     const QString resolved = fs.resolve(path);
     m_access = access;
@@ -45,8 +52,10 @@ LockedFile::Outcome LockedFile::tryOpen(const QString &path, Access access)
         m_file.setFileName(resolved);
         const QIODevice::OpenMode mode = access == Access::Write ? QIODevice::ReadWrite
                                                                  : QIODevice::ReadOnly;
-        if (!fs.open(m_file, mode))
+        if (!fs.open(m_file, mode)) {
+            m_openError = fs.lastError();
             return Outcome::OpenFailed;
+        }
         if (!lockFd(m_file.handle(), access)) {
             m_file.close();
             return Outcome::Locked;
@@ -87,8 +96,11 @@ bool openWithRetries(LockedFile &file, const QString &path, LockedFile::Access a
 {
     int failures = 0;
     for (;;) {
-        if (file.tryOpen(path, access) == LockedFile::Outcome::Ok)
+        const LockedFile::Outcome outcome = file.tryOpen(path, access);
+        if (outcome == LockedFile::Outcome::Ok)
             return true;
+        if (outcome == LockedFile::Outcome::OpenFailed)
+            return false;
         ++failures;
         env().clock().sleepFor(policy.pauseMs);
         if (failures % policy.attemptsPerQuestion == 0) {

@@ -32,18 +32,27 @@ public:
     void close();
 
     bool isOpen() const { return m_file.isOpen(); }
+    // What the last tryOpen found, and for OpenFailed the system's reason.
+    Outcome lastOutcome() const { return m_outcome; }
+    const QString &openError() const { return m_openError; }
     QFile &file() { return m_file; }
     Access access() const { return m_access; }
 
 private:
+    Outcome tryOpenOnce(const QString &path, Access access);
+
     QFile m_file;
     Access m_access = Access::Read;
     bool m_locked = false;
+    Outcome m_outcome = Outcome::Ok;
+    QString m_openError;
 };
 
 // How an operation waits for a file that another workstation holds: a pause
 // between attempts, and after every `attemptsPerQuestion` failures a
-// Retry/Cancel question. Returns false when the user cancelled.
+// Retry/Cancel question. Returns false when the user cancelled, and at once
+// when the file cannot be opened at all (no lock is in the way: waiting would
+// not help); file.lastOutcome() then says OpenFailed.
 struct RetryPolicy
 {
     int pauseMs = 500;

@@ -50,6 +50,24 @@ QString history(char series, int learner, HistoryKind kind)
 
 QString firstAdvicePreference() { return start(QStringLiteral("pr_co.ini")); }
 
+QStringList learnerFiles(int learner)
+{
+    QStringList all{learnerResults(learner)};
+    for (const char series : {'A', 'B', 'C', 'D', 'E', 'F', 'T'}) {
+        all << seriesResults(series, learner, HistoryKind::Training)
+            << seriesResults(series, learner, HistoryKind::FreeChoice);
+    }
+    for (const char series : {'A', 'B', 'C', 'D', 'E', 'F', 'T'}) {
+        all << history(series, learner, HistoryKind::Training) << history(series, learner, HistoryKind::FreeChoice);
+    }
+    return all;
+}
+
+QString deletionsDirectory() { return start(QStringLiteral("RESULTAT/SUPPRESSION")); }
+QString deletionFolder(int learner) { return deletionsDirectory() + QStringLiteral("/%1").arg(learner); }
+QString setAsideDirectory() { return start(QStringLiteral("RESULTAT/ANCIENS")); }
+QString householdLock() { return start(QStringLiteral("foyer.lck")); }
+
 QString helpFile(const QString &name) { return dirs::dataRoot() + QStringLiteral("/aides/%1.hlp").arg(name); }
 QString slideShow(const QString &name)
 {

@@ -3,6 +3,7 @@
 // spelling. Series letters are given in upper case ('A' .. 'F', 'T').
 
 #include <QString>
+#include <QStringList>
 
 namespace odra::paths {
 
@@ -26,6 +27,15 @@ QString historyDirectory(char series);  // historiq/serie_<x>
 // historiq/serie_<x>/res<N>.his or .cho
 QString history(char series, int learner, HistoryKind kind);
 QString firstAdvicePreference();        // pr_co.ini
+// Every file kept for learner n outside the roster: results and histories.
+QStringList learnerFiles(int learner);
+// RESULTAT/SUPPRESSION/<N>: a deleted learner's files until the slot is free.
+QString deletionFolder(int learner);
+QString deletionsDirectory();           // RESULTAT/SUPPRESSION
+// RESULTAT/ANCIENS: files found in a new learner's way, kept aside.
+QString setAsideDirectory();
+// foyer.lck: held shared by every running program of the household.
+QString householdLock();
 
 // Installation files shared by both libraries: help pages under aides/.
 QString helpFile(const QString &name); // aides/<name>.hlp (HTML pages)

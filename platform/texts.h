@@ -105,4 +105,18 @@ inline constexpr QStringView kNoBrowser =
     u"Aucun navigateur web n'est installé sur cet ordinateur\u00A0: la page\r\n%1\r\nne peut pas s'ouvrir.";
 inline constexpr QStringView kHelpFileMissing = u"Le fichier d'aide est introuvable ou illisible :\r\n";
 
+// Safety of the household's data: files that cannot be opened at all (no
+// other workstation is in the way), a deleted learner's files, and what is
+// moved out of a new learner's way. %1 the path, %2 the system's reason.
+inline constexpr QStringView kRosterCannotOpen =
+    u"La liste des inscrits ne peut pas être ouverte\u00A0:\r\n%1\r\n\r\nRaison\u00A0: %2";
+inline constexpr QStringView kResultsCannotOpen =
+    u"Le fichier de résultats ne peut pas être ouvert\u00A0:\r\n%1\r\n\r\nRaison\u00A0: %2";
+inline constexpr QStringView kNotAFolder = u"ce n'est pas un répertoire";
+inline constexpr QStringView kLearnerFilesKept =
+    u"Les résultats de cette personne n'ont pas pu être effacés\u00A0:\r\n%1\r\n\r\nRaison\u00A0: %2"
+    u"\r\n\r\nElle reste inscrite, avec tous ses résultats.";
+inline constexpr QStringView kLeftoversInTheWay =
+    u"Des résultats d'une personne supprimée n'ont pas pu être mis de côté\u00A0:\r\n%1\r\n\r\n"
+    u"Raison\u00A0: %2\r\n\r\nL'inscription n'est pas faite.";
 } // namespace odra::texts

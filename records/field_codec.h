@@ -121,8 +121,13 @@ public:
     void i32(qsizetype o, std::int32_t v) { le::setI32(*m_bytes, m_base + o, v); }
     void f32(qsizetype o, float v) { le::setF32(*m_bytes, m_base + o, v); }
     void f64(qsizetype o, double v) { le::setF64(*m_bytes, m_base + o, v); }
+    // A field that already holds this text is left as it is stored: a name
+    // kept without its NUL (16 characters) is not cut to 15 by a write made
+    // for another reason.
     void text(qsizetype o, qsizetype size, QStringView v)
     {
+        if (readFixedString(*m_bytes, m_base + o, size) == v)
+            return;
         writeFixedString(*m_bytes, m_base + o, size, v);
     }
 

@@ -15,6 +15,17 @@ void tellUser(QStringView text, const QString &path)
     env().prompts().inform(texts::kFileProblemTitle.toString(), text.toString() + path, Icon::Stop);
 }
 
+// Not a lock held elsewhere: the file cannot be opened at all.
+bool cannotOpen(const LockedFile &lock, const QString &path)
+{
+    if (lock.lastOutcome() != LockedFile::Outcome::OpenFailed)
+        return false;
+    env().prompts().inform(texts::kFileProblemTitle.toString(),
+                           texts::kResultsCannotOpen.toString().arg(env().files().resolve(path), lock.openError()),
+                           Icon::Stop);
+    return true;
+}
+
 bool notSaved(const QString &path)
 {
     reportNotSaved(path);
@@ -40,8 +51,10 @@ std::optional<QByteArray> readShared(const QString &path, const RetryPolicy &pol
     if (!fs.exists(path))
         return QByteArray();
     LockedFile lock;
-    if (!openWithRetries(lock, path, LockedFile::Access::Read, policy))
+    if (!openWithRetries(lock, path, LockedFile::Access::Read, policy)) {
+        cannotOpen(lock, path);
         return std::nullopt;
+    }
     std::optional<QByteArray> data = fs.readAll(path);
     if (!data)
         tellUser(texts::kResultsUnreadable, path);
@@ -60,7 +73,7 @@ bool rewrite(const QString &path, const Change &change)
         return notSaved(path);
     LockedFile lock;
     if (!openWithRetries(lock, path, LockedFile::Access::Write, resultsRetryPolicy(path)))
-        return notSaved(path);
+        return cannotOpen(lock, path) ? false : notSaved(path);
     // Read under the lock: what another workstation wrote before we got it
     // must be part of what we write back.
     const std::optional<QByteArray> current = fs.readAll(path);

@@ -1,5 +1,7 @@
 #include "roster/deletion.h"
 
+#include "roster/learner_files.h"
+
 #include "platform/environment.h"
 #include "platform/texts.h"
 #include "roster/roster_texts.h"
@@ -37,17 +39,14 @@ void failed(const DeletionFiles &files, FailureCode code)
     fileProblem(files.failurePrefix.toString() + QString::number(code));
 }
 
-bool backUp(const QString &live, const DeletionFiles &files)
+bool backUp(const QByteArray &content, const DeletionFiles &files)
 {
     FileSystem &fs = env().files();
-    const std::optional<QByteArray> bytes = fs.makeDirectory(QFileInfo(files.backup).absolutePath())
-                                                ? fs.readAll(live)
-                                                : std::nullopt;
-    if (!bytes) {
+    if (!fs.makeDirectory(QFileInfo(files.backup).absolutePath())) {
         failed(files, kBackupUnreadable);
         return false;
     }
-    if (!fs.save(files.backup, *bytes)) {
+    if (!fs.save(files.backup, content)) {
         failed(files, kBackupNotWritten);
         return false;
     }
@@ -65,13 +64,16 @@ bool createProvisional(const DeletionFiles &files)
     return true;
 }
 
-bool writeProvisional(QByteArray content, const DeletionFiles &files, qsizetype recordSize, int index)
+bool writeProvisional(QByteArray content, const QString &live, const DeletionFiles &files,
+                      qsizetype recordSize, int index)
 {
     const qsizetype flag = qsizetype(index) * recordSize + files.inUseOffset;
     if ((qsizetype(index) + 1) * recordSize <= content.size())
         content[flag] = '\0';
     FileSystem &fs = env().files();
-    if (!fs.save(files.provisional, content) || fs.size(files.provisional) != content.size()) {
+    // The provisional file becomes the live one: it takes the live file's mode.
+    if (!fs.save(files.provisional, content) || fs.size(files.provisional) != content.size()
+        || !fs.copyMode(live, files.provisional)) {
         failed(files, kProvisionalNotWritten);
         return false;
     }
@@ -114,20 +116,42 @@ bool replaceLive(const QString &live, const DeletionFiles &files)
 
 bool clearInUseFlag(RecordFile &live, const DeletionFiles &files, int index)
 {
-    if (!backUp(live.path(), files) || !createProvisional(files))
-        return false;
-    // The shared lock is kept until the rename, so no writer changes the
-    // file between the copy below and its replacement.
-    std::optional<QByteArray> content;
-    if (live.open(LockedFile::Access::Read))
-        content = live.readOpenFile();
-    if (!content) {
-        live.close();
+    if (!live.open(LockedFile::Access::Write)) {
         failed(files, kLiveNotOpened);
         return false;
     }
-    const bool replaced = writeProvisional(std::move(*content), files, live.recordSize(), index)
-                          && replaceLive(live.path(), files);
+    FileSystem &fs = env().files();
+    // Read by name under the lock: the same content the handle shows.
+    const std::optional<QByteArray> content = fs.readAll(live.path());
+    if (!content) {
+        live.close();
+        failed(files, kBackupUnreadable);
+        return false;
+    }
+    const RecordTable table(*content, live.recordSize());
+    LearnerFilesAside aside;
+    if (files.learnerFiles)
+        settleInterruptedDeletions(table);
+    bool replaced = backUp(*content, files) && createProvisional(files)
+                    && writeProvisional(*content, live.path(), files, live.recordSize(), index);
+    if (replaced && files.learnerFiles && index < table.count())
+        replaced = aside.moveAside(index, table.slot(index));
+    if (!replaced) {
+        fs.remove(files.provisional);
+        live.close();
+        return false;
+    }
+    // The new file is locked before it takes the live name, so the lock
+    // goes on covering the roster after the rename: the set-aside files are
+    // removed or put back before any other workstation can look at them.
+    LockedFile next;
+    next.tryOpen(files.provisional, LockedFile::Access::Write);
+    replaced = replaceLive(live.path(), files);
+    if (replaced)
+        aside.discard();
+    else
+        aside.putBack();
+    next.close();
     live.close();
     return replaced;
 }

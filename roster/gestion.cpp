@@ -5,8 +5,11 @@
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "roster/deletion.h"
+#include "roster/learner_files.h"
 #include "roster/roster_texts.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -39,7 +42,15 @@ void showAlreadyEnrolled()
     env().prompts().show(message);
 }
 
-Donnees_Nom learnerAt(const RecordTable &table, int slot) { return *Donnees_Nom::decode(table.slot(slot)); }
+// A record is read as its slot, whatever number it says of itself (a damaged
+// one may say -1, the end marker of a walk); the slot is written back with
+// the right number at its next write.
+Donnees_Nom learnerAt(const RecordTable &table, int slot)
+{
+    Donnees_Nom learner = *Donnees_Nom::decode(table.slot(slot));
+    learner.learner = slot;
+    return learner;
+}
 
 // A name as the roster keeps it: at most 15 characters of Windows-1252.
 // Both sides of a comparison are taken this way, so a longer name typed, or
@@ -124,12 +135,16 @@ bool readInto(roster::RecordFile &file, Record &buffer, std::int32_t Record::*nu
             return false; // given up: the buffer stays as it was
         file.seekSlot(n);
     }
-    const std::optional<QByteArray> bytes = file.readNext();
+    int slot = -1;
+    const std::optional<QByteArray> bytes = file.readNext(&slot);
     if (!bytes) {
         buffer.*number = -1;
         return false;
     }
     buffer = *Record::decode(*bytes);
+    // Walks go by slot up to the end of the file: a record's own number
+    // (-1 in a damaged one) never ends them.
+    buffer.*number = slot;
     return true;
 }
 
@@ -140,34 +155,12 @@ bool activate(roster::RecordFile &file, bool write)
     return opened;
 }
 
-// A deleted learner's slot goes to the next one enrolled: nothing of the
-// deleted learner may be left for that one to inherit, histories included
-// (they would give the newcomer someone else's replays).
-void removeLearnerFiles(int n)
-{
-    using paths::HistoryKind;
-    QStringList doomed{paths::learnerResults(n), paths::seriesResults('T', n, HistoryKind::FreeChoice)};
-    for (const char series : std::string_view("ABCDEF")) {
-        doomed << paths::seriesResults(series, n, HistoryKind::Training)
-               << paths::seriesResults(series, n, HistoryKind::FreeChoice);
-    }
-    for (const char series : std::string_view("ABCDEFT")) {
-        doomed << paths::history(series, n, HistoryKind::Training)
-               << paths::history(series, n, HistoryKind::FreeChoice);
-    }
-    FileSystem &fs = env().files();
-    for (const QString &path : std::as_const(doomed)) {
-        if (fs.exists(path))
-            fs.remove(path);
-    }
-}
-
 } // namespace
 
 Gestion::Gestion(QObject *parent, std::int32_t &status, std::int32_t unused)
     : m_roster(paths::roster(), Donnees_Nom::kSize,
                lockedQuestion(texts::kRosterLockedWrite, QString()),
-               lockedQuestion(texts::kRosterLockedRead, paths::roster())),
+               lockedQuestion(texts::kRosterLockedRead, paths::roster()), texts::kRosterCannotOpen),
       // The group list is tried once: nothing in the program waits for it.
       m_groups(paths::groups(), Donnees_Groupe::kSize, std::nullopt, std::nullopt)
 {
@@ -246,7 +239,13 @@ int Gestion::enrol(Donnees_Nom &record)
             duplicate = true;
             return false;
         }
+        roster::settleInterruptedDeletions(table);
         const int slot = firstFreeSlot(table);
+        // Nothing of an earlier learner of this slot may pass to the new one.
+        if (!roster::clearSlotForNewLearner(slot)) {
+            failure = kNoNewSlot;
+            return false;
+        }
         prepareNewLearner(record, slot);
         // A save that fails from here is taken for what it nearly always is.
         failure = kDiskFull;
@@ -310,14 +309,46 @@ bool Gestion::Supprime_Individu(int n)
     if (n < 0)
         return false;
     const roster::DeletionFiles files{paths::rosterBackup(), paths::rosterProvisional(),
-                                      texts::kDeleteLearnersFailed, Donnees_Nom::InUse};
-    if (!roster::clearInUseFlag(m_roster, files, n))
-        return false;
-    removeLearnerFiles(n);
-    return true;
+                                      texts::kDeleteLearnersFailed, Donnees_Nom::InUse, true};
+    return roster::clearInUseFlag(m_roster, files, n);
 }
 
 bool Gestion::Active_Nom(bool write) { return activate(m_roster, write); }
+
+bool Gestion::rosterCannotOpen() const { return m_roster.openFailed(); }
+
+void Gestion::settleInterruptedDeletions()
+{
+    m_roster.update([](RecordTable &table) {
+        roster::settleInterruptedDeletions(table);
+        return false; // the roster itself is not changed
+    });
+}
+
+RosterAccess checkRosterAccess(bool tell)
+{
+    FileSystem &fs = env().files();
+    const QFileInfo folder(fs.resolve(paths::resultsDirectory()));
+    const QFileInfo roster(fs.resolve(paths::roster()));
+    QString where;
+    QString reason;
+    if (folder.exists() && !folder.isDir()) {
+        where = folder.filePath();
+        reason = texts::kNotAFolder.toString();
+    } else if (!roster.exists() && !roster.isSymLink()) {
+        return RosterAccess::Missing;
+    } else {
+        QFile file(roster.filePath());
+        if (fs.open(file, QIODevice::ReadOnly))
+            return RosterAccess::Readable;
+        where = roster.filePath();
+        reason = fs.lastError();
+    }
+    if (tell)
+        env().prompts().inform(texts::kFileProblemTitle.toString(), texts::kRosterCannotOpen.toString().arg(where, reason),
+                               Icon::Stop);
+    return RosterAccess::Unusable;
+}
 
 void Gestion::Attends() { env().clock().sleepFor(RetryPolicy{}.pauseMs); }
 

@@ -81,6 +81,11 @@ public:
     bool Active_Nom(bool write);
     // The half-second pause between two attempts on a locked file.
     void Attends();
+    // True when the last opening failed for another reason than a lock held
+    // elsewhere (the user has been told what, where and why).
+    bool rosterCannotOpen() const;
+    // Settles deletions a crash interrupted (see roster/learner_files.h).
+    void settleInterruptedDeletions();
 
     // Appends group with its number set to its index; returns the index, -1
     // when nothing was written.
@@ -109,6 +114,13 @@ private:
     roster::RecordFile m_roster;
     roster::RecordFile m_groups;
 };
+
+// Whether the household's roster can be read: Missing (nobody enrolled
+// yet), Readable, or Unusable (its folder is a file, it is a folder, it may
+// not be read...); then, with tell, the user has been told what cannot be
+// opened, where and why. Creates nothing.
+enum class RosterAccess { Missing, Readable, Unusable };
+RosterAccess checkRosterAccess(bool tell);
 
 // Number of enrolled learners.
 int Compte_Inscription();

@@ -1,6 +1,7 @@
 #include "roster/record_file.h"
 
 #include "platform/environment.h"
+#include "platform/texts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,11 +32,12 @@ bool RecordTable::put(int index, QByteArrayView record)
 }
 
 RecordFile::RecordFile(QString path, qsizetype recordSize, std::optional<Message> writeQuestion,
-                       std::optional<Message> readQuestion)
+                       std::optional<Message> readQuestion, QStringView cannotOpen)
     : m_path(std::move(path)),
       m_recordSize(recordSize),
       m_writeQuestion(std::move(writeQuestion)),
-      m_readQuestion(std::move(readQuestion))
+      m_readQuestion(std::move(readQuestion)),
+      m_cannotOpen(cannotOpen)
 {
 }
 
@@ -57,11 +59,21 @@ bool RecordFile::open(Access access)
     if (access == Access::Read)
         makeSureItExists();
     const std::optional<Message> &question = access == Access::Write ? m_writeQuestion : m_readQuestion;
-    if (!question)
-        return m_file.tryOpen(m_path, access) == LockedFile::Outcome::Ok;
-    RetryPolicy policy;
-    policy.question = *question;
-    return openWithRetries(m_file, m_path, access, policy);
+    bool opened;
+    if (!question) {
+        opened = m_file.tryOpen(m_path, access) == LockedFile::Outcome::Ok;
+    } else {
+        RetryPolicy policy;
+        policy.question = *question;
+        opened = openWithRetries(m_file, m_path, access, policy);
+    }
+    // Not a lock held elsewhere: the file cannot be opened at all, and
+    // waiting would not help.
+    m_openFailed = !opened && m_file.lastOutcome() == LockedFile::Outcome::OpenFailed;
+    if (m_openFailed && !m_cannotOpen.isEmpty())
+        env().prompts().inform(texts::kFileProblemTitle.toString(),
+                               m_cannotOpen.toString().arg(fs.resolve(m_path), m_file.openError()), Icon::Stop);
+    return opened;
 }
 
 void RecordFile::seekSlot(int index)
@@ -72,10 +84,12 @@ void RecordFile::seekSlot(int index)
     file.seek(index < 0 ? file.size() : index * m_recordSize);
 }
 
-std::optional<QByteArray> RecordFile::readNext()
+std::optional<QByteArray> RecordFile::readNext(int *slot)
 {
     if (!m_file.isOpen())
         return std::nullopt;
+    if (slot)
+        *slot = int(m_file.file().pos() / m_recordSize);
     // The lock may be refused while another workstation writes; reading on
     // is still safe, as writers never change a file in place: they replace
     // it whole, and this handle keeps showing the file it opened.

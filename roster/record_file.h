@@ -45,23 +45,28 @@ public:
     using Access = LockedFile::Access;
 
     // Without a question, a locked file is given up at the first attempt.
+    // With cannotOpen (%1 path, %2 reason), a file that cannot be opened at
+    // all is reported with it.
     RecordFile(QString path, qsizetype recordSize, std::optional<Message> writeQuestion,
-               std::optional<Message> readQuestion);
+               std::optional<Message> readQuestion, QStringView cannotOpen = {});
 
     const QString &path() const { return m_path; }
     qsizetype recordSize() const { return m_recordSize; }
 
     // Opens and locks the file. Write access creates it; read access first
-    // makes sure it exists (empty). False when the user gave up.
+    // makes sure it exists (empty). False when the user gave up or the file
+    // cannot be opened (then openFailed() is true and the user was told).
     bool open(Access access);
+    bool openFailed() const { return m_openFailed; }
     void release() { m_file.unlock(); }
     void close() { m_file.close(); }
 
     // Puts the read position on slot index (negative: past the end).
     void seekSlot(int index);
     // The record at the read position, which then moves on; nullopt at the
-    // end, before a partial record, or when no file is open.
-    std::optional<QByteArray> readNext();
+    // end, before a partial record, or when no file is open. slot receives
+    // the record's slot (its place in the file, whatever it says of itself).
+    std::optional<QByteArray> readNext(int *slot = nullptr);
 
     // The whole file under a shared lock; nullopt when the user gave up.
     std::optional<RecordTable> readAll();
@@ -80,6 +85,8 @@ private:
     qsizetype m_recordSize;
     std::optional<Message> m_writeQuestion;
     std::optional<Message> m_readQuestion;
+    QStringView m_cannotOpen;
+    bool m_openFailed = false;
     LockedFile m_file;
 };
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every system package the build, the program and the tests need (Debian 12 or later).
+# With --fuzz, also clang and its sanitizer and libFuzzer runtimes (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   xvfb xauth imagemagick poppler-utils
   openbox x11-utils xdotool
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

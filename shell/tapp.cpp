@@ -1,6 +1,7 @@
 #include "shell/tapp.h"
 
 #include "shell/le_cadre.h"
+#include "shell/maintenance/household_care.h"
 #include "shell/pictures.h"
 #include "shell/training/series_entry_points.h"
 
@@ -22,6 +23,7 @@ TApp::TApp() : m_savedPalette(QApplication::palette())
 TApp::~TApp()
 {
     m_frame.reset();
+    maintenance::closeHousehold();
     QApplication::setPalette(m_savedPalette);
 }
 
@@ -44,6 +46,7 @@ Le_Cadre *TApp::InitMainWindow()
 
 int TApp::Run()
 {
+    maintenance::openHousehold();
     Le_Cadre *frame = InitMainWindow();
     QObject::connect(frame, &Le_Cadre::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return QApplication::exec();

@@ -21,6 +21,8 @@ int FaultyFileSystem::calls(FileOp op, const QString &pathSuffix) const
 bool FaultyFileSystem::shouldFail(FileOp op, const QString &path, const QString &other) const
 {
     m_calls.append({op, path});
+    if (m_hook)
+        m_hook(op, path);
     for (Fault &f : m_faults) {
         if (f.op != op || f.times == 0)
             continue;

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace odra::testing {
 
 enum class FileOp { Read, Save, Copy, Remove, Rename, Open, FreeBytes };
@@ -23,6 +25,11 @@ public:
     // not: tests count the reads and locked opens an operation costs.
     int calls(FileOp op, const QString &pathSuffix) const;
     void clearCalls() { m_calls.clear(); }
+
+    // Called before every operation with its path (the source for a copy or
+    // a rename): where a test makes a process stop, wait or report.
+    using Hook = std::function<void(FileOp, const QString &path)>;
+    void setHook(Hook hook) { m_hook = std::move(hook); }
 
     std::optional<QByteArray> readAll(const QString &path) const override;
     bool save(const QString &path, const QByteArray &data) override;
@@ -50,6 +57,7 @@ private:
 
     mutable QList<Fault> m_faults;
     mutable QList<Call> m_calls;
+    Hook m_hook;
     qint64 m_freeBytes = -2; // -2: ask the real drive
     std::optional<DriveKind> m_driveKind;
 };

@@ -174,14 +174,15 @@ void Iden_Nom::loadLearners()
 {
     // Opening the roster for reading would create it: a household without one
     // has nobody to identify.
-    if (!env().files().exists(paths::roster())) {
-        m_opening = Opening::NoRoster;
-        return;
+    switch (checkRosterAccess(true)) {
+    case RosterAccess::Missing: m_opening = Opening::NoRoster; return;
+    case RosterAccess::Unusable: m_opening = Opening::Unreadable; return;
+    case RosterAccess::Readable: break;
     }
     std::int32_t status = 0;
     Gestion roster(this, status);
     if (!roster.Active_Nom(false)) {
-        m_opening = Opening::NoRoster;
+        m_opening = roster.rosterCannotOpen() ? Opening::Unreadable : Opening::NoRoster;
         return;
     }
     QList<Donnees_Nom> records;
@@ -203,8 +204,10 @@ void Iden_Nom::loadLearners()
 int Iden_Nom::exec()
 {
     if (m_opening != Opening::Ready) {
-        tellNoLearnerYet(parentWidget(), windowTitle());
-        const int result = m_opening == Opening::NoRoster ? kRefused : kCancelled;
+        // A roster that cannot be opened has been reported already.
+        if (m_opening != Opening::Unreadable)
+            tellNoLearnerYet(parentWidget(), windowTitle());
+        const int result = m_opening == Opening::NoLearner ? kCancelled : kRefused;
         setResult(result);
         return result;
     }

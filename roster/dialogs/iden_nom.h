@@ -37,7 +37,7 @@ public slots:
     void reject() override;
 
 private:
-    enum class Opening { Ready, NoRoster, NoLearner };
+    enum class Opening { Ready, NoRoster, NoLearner, Unreadable };
 
     void loadLearners();
     void nameTyped(const QString &typed);

@@ -9,11 +9,15 @@ class QWidget;
 namespace odra {
 
 // Fills the list with the enrolled learners, "NOM Prénom" in French order,
-// each with his or her number as the item's Qt::UserRole data. False, the
-// list left empty, when there is nobody or the roster could not be read.
-bool fillWithEnrolledLearners(QListWidget *list);
+// each with his or her number as the item's Qt::UserRole data. Otherwise
+// the list is left empty: Nobody (no learner yet) or Unreadable (the roster
+// could not be read; the user has been told or gave up).
+enum class LearnerListFill { Filled, Nobody, Unreadable };
+LearnerListFill fillWithEnrolledLearners(QListWidget *list);
 
 // Message 5999, "no learner yet", over owner.
 void tellNoLearnerYet(QWidget *owner, const QString &title);
+// Fills the list; false after telling why there is nobody to list.
+bool fillOrTell(QListWidget *list, QWidget *owner, const QString &title);
 
 } // namespace odra

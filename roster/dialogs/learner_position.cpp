@@ -112,11 +112,14 @@ LastTraining lastTraining(const Donnees_Nom &learner, QDate today)
     return result;
 }
 
-std::optional<QList<Donnees_Nom>> enrolledLearners()
+std::optional<QList<Donnees_Nom>> enrolledLearners(bool tell)
 {
     // Looking must not create the roster: no file, nobody enrolled.
-    if (!env().files().exists(paths::roster()))
-        return QList<Donnees_Nom>();
+    switch (checkRosterAccess(tell)) {
+    case RosterAccess::Missing: return QList<Donnees_Nom>();
+    case RosterAccess::Unusable: return std::nullopt;
+    case RosterAccess::Readable: break;
+    }
     std::int32_t status = 0;
     Gestion roster(nullptr, status);
     if (!roster.Active_Nom(false))

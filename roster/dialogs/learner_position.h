@@ -41,8 +41,9 @@ LastTraining lastTraining(const Donnees_Nom &learner, QDate today);
 
 // The enrolled learners in slot order, each with its slot as learner number;
 // nullopt when the roster could not be opened (the user gave up on a locked
-// file). Without a roster file the list is empty and no file is created.
-std::optional<QList<Donnees_Nom>> enrolledLearners();
+// file, or it cannot be opened at all: then, with tell, the user has been
+// told why). Without a roster file the list is empty and no file is created.
+std::optional<QList<Donnees_Nom>> enrolledLearners(bool tell = true);
 // The same sorted by "NOM Prénom" the French way (accents and case aside).
 void sortByListName(QList<Donnees_Nom> &learners);
 

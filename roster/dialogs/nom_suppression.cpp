@@ -77,8 +77,7 @@ Nom_Suppression::Nom_Suppression(QWidget *parent, int unused1, int drive, int un
 
 int Nom_Suppression::exec()
 {
-    if (!fillWithEnrolledLearners(m_list)) {
-        tellNoLearnerYet(parentWidget(), texts::kWarningTitle.toString());
+    if (!fillOrTell(m_list, parentWidget(), texts::kWarningTitle.toString())) {
         setResult(kCancel);
         return kCancel;
     }

@@ -174,7 +174,12 @@ void Suivi_Inscrit::Suite_Initialisation()
     }
 
     std::array<QString, kRows> names;
-    const std::optional<QList<Donnees_Nom>> learners = position::enrolledLearners();
+    // A roster that cannot be opened is told once, not at every refresh, and
+    // no enrolment is offered over it.
+    const std::optional<QList<Donnees_Nom>> learners = position::enrolledLearners(!m_toldUnreadable);
+    m_toldUnreadable = !learners.has_value();
+    if (!learners)
+        m_rows[0].enrol->setEnabled(false);
     const QDate today = env().clock().today();
     const int shown = learners ? std::min<int>(kRows, int(learners->size())) : 0;
     for (int i = 0; i < shown; ++i) {

@@ -75,6 +75,7 @@ private:
 
     std::array<Row, kRows> m_rows;
     std::array<bool, kRows> m_longAgo{};
+    bool m_toldUnreadable = false;
     QLabel *m_animation = nullptr;
     QTimer *m_animationTimer = nullptr;
     int m_frame = 0;

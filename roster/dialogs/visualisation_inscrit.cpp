@@ -150,8 +150,7 @@ Visualisation_Inscrit::Visualisation_Inscrit(QWidget *parent) : QDialog(parent)
 
 int Visualisation_Inscrit::exec()
 {
-    if (!fillWithEnrolledLearners(m_list)) {
-        tellNoLearnerYet(parentWidget(), texts::kWarningTitle.toString());
+    if (!fillOrTell(m_list, parentWidget(), texts::kWarningTitle.toString())) {
         setResult(kCancel);
         return kCancel;
     }

@@ -2,6 +2,8 @@
 #include "roster/roster_texts.h"
 #include "roster/tests/roster_fixture.h"
 
+#include <QDir>
+
 #include <string_view>
 #include <vector>
 
@@ -87,7 +89,12 @@ TEST_F(DeletionTest, FailureAtEachStepLeavesTheRosterAsItWas)
         {"provisional not created", {{FileOp::Open, "PROVIS.GES"}}, {learnersFailed(3)}, -1},
         {"roster not opened",
          {{FileOp::Open, "LES_NOMS.GES"}},
-         {texts::kRosterLockedRead.toString(), learnersFailed(4)},
+         {texts::kRosterCannotOpen.toString().arg(roster, QStringLiteral("Échec simulé")), learnersFailed(4)},
+         -1},
+        {"a result file that will not move",
+         {{FileOp::Rename, "SERIE_C/RES1.HIS"}},
+         {texts::kLearnerFilesKept.toString().arg(paths::seriesResults('C', 1, HistoryKind::Training),
+                                                  QStringLiteral("Échec simulé"))},
          -1},
         {"provisional not written", {{FileOp::Save, "PROVIS.GES"}}, {learnersFailed(5)}, -1},
         {"rename failed, backup restored",
@@ -116,14 +123,14 @@ TEST_F(DeletionTest, FailureAtEachStepLeavesTheRosterAsItWas)
             EXPECT_EQ(shown.owner, nullptr);
             if (shown.text == roster)
                 EXPECT_EQ(shown.title, QStringLiteral("Échec simulé")); // the system's error text
-            else if (shown.text == texts::kRosterLockedRead)
-                EXPECT_EQ(shown.title, roster);
             else
                 EXPECT_EQ(shown.title, texts::kFileProblemTitle.toString());
         }
         EXPECT_EQ(terminatedWith, c.exitCode);
         EXPECT_EQ(rosterBytes(), before);
-        EXPECT_TRUE(QFile::exists(paths::learnerResults(1)));
+        for (const QString &path : learnerFiles(1))
+            EXPECT_TRUE(QFile::exists(path)) << "the learner keeps every file: " << path.toStdString();
+        EXPECT_FALSE(QDir(paths::deletionsDirectory()).exists());
     }
     files.clearFaults();
     EXPECT_EQ(Compte_Inscription(), 3);

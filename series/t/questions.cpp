@@ -108,6 +108,21 @@ std::optional<QuestionBlock> QuestionFile::readQuestion(int question, qint64 pos
     return block;
 }
 
+bool QuestionFile::check(QString &error) const
+{
+    const std::optional<VerificationBlock> verification = readVerification(0, error);
+    if (!verification)
+        return false;
+    qint64 position = verification->next;
+    for (int question = 0; question < int(kSentencesPerQuestion.size()); ++question) {
+        const std::optional<QuestionBlock> block = readQuestion(question, position, error);
+        if (!block)
+            return false;
+        position = block->next;
+    }
+    return true;
+}
+
 QString formalExplanation(const QString &text, bool formal)
 {
     if (!formal)

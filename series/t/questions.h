@@ -61,6 +61,10 @@ public:
     // Question i (0 to 5): items up to an empty line. An item spans lines
     // until one ends with "/" (dropped); its lines are joined with CR-LF.
     std::optional<QuestionBlock> readQuestion(int question, qint64 position, QString &error) const;
+    // Reads the verification and the six questions as the phase will, so a
+    // damaged file is found before the learner reads the text. False with
+    // what is wrong in `error`.
+    bool check(QString &error) const;
 
 private:
     std::optional<QByteArray> lineAt(qint64 &position) const { return questionFileLine(m_bytes, position); }

@@ -16,6 +16,9 @@ inline constexpr QStringView kReadingQuit = u"&Quitter";
 inline constexpr QStringView kReadingPage = u"page ";
 inline constexpr QStringView kReadingOf = u" sur ";
 
+// A Series T question file found damaged before the reading; follows its path.
+inline constexpr QStringView kReadingNotStarted = u"\r\nL'exercice ne peut pas commencer.";
+
 // The learner's next text cannot be chosen: the program stops.
 inline constexpr QStringView kReadingNoNextText =
     u"Un problème de fichier est survenu avec \r\nRES_T.RES\r\nODRA va s'arrêter !! ";

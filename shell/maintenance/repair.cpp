@@ -4,6 +4,7 @@
 #include "platform/environment.h"
 #include "platform/texts.h"
 #include "results_store/busy_flags.h"
+#include "shell/maintenance/household_care.h"
 #include "shell/maintenance/maintenance_texts.h"
 
 namespace odra::maintenance {
@@ -29,6 +30,7 @@ void runRepair(QWidget *owner)
     if (env().files().driveKind(dirs::startDirectory()) != DriveKind::Fixed)
         tell(owner, texts::kWarningTitle, texts::kRepairNobodyWorking, Icon::Stop);
 
+    removeLeftovers();
     if (rebuildBusyFlags() == BusyFlagsRebuild::Rebuilt)
         tell(owner, {}, texts::kRepairDone, Icon::Information);
     else

@@ -1,8 +1,10 @@
 // etat_foyer: prints the state of a household — where its files are, who is
 // enrolled, where each learner stands in the training cycle and how many
-// results the store holds for each series. Read-only.
+// results the store holds for each series. Read-only: it runs on a file
+// system that creates, changes and removes nothing.
 
 #include "platform/directories.h"
+#include "platform/environment.h"
 #include "platform/paths.h"
 #include "records/results.h"
 #include "results_store/resultat.h"
@@ -12,9 +14,46 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cmath>
+
 namespace {
 
 using namespace odra;
+
+// Reads as the program does and refuses every change.
+class ReadOnlyFiles final : public FileSystem
+{
+public:
+    bool save(const QString &, const QByteArray &) override { return refused(); }
+    bool copy(const QString &, const QString &) override { return refused(); }
+    bool remove(const QString &) override { return refused(); }
+    bool rename(const QString &, const QString &) override { return refused(); }
+    bool removeTree(const QString &) override { return refused(); }
+    bool makeDirectory(const QString &path) override { return QFileInfo(resolve(path)).isDir() || refused(); }
+    bool open(QFile &file, QIODevice::OpenMode mode) override
+    {
+        if (mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate))
+            return refused();
+        return FileSystem::open(file, mode);
+    }
+
+private:
+    bool refused()
+    {
+        m_lastError = QStringLiteral("rapport en lecture seule");
+        return false;
+    }
+};
+
+// Minutes of training, or "inconnu" for a value no training can have (a
+// damaged record: not a number, negative, or more than a lifetime).
+QString trainingMinutes(double seconds)
+{
+    constexpr double kLifetime = 100.0 * 365 * 24 * 3600;
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > kLifetime)
+        return QStringLiteral("inconnu");
+    return QStringLiteral("%1 min").arg(qint64(std::llround(seconds / 60.0)));
+}
 
 constexpr char kCycle[] = "TADEBCF";
 
@@ -64,9 +103,9 @@ void printLearner(QTextStream &out, const Donnees_Nom &r)
                .arg(r.completedPlans)
                .arg(nextSeriesText(next))
                .arg(trainingProgressPercent(r));
-    out << QStringLiteral("      dernière séance : %1, temps d'entraînement : %2 min%3\n")
+    out << QStringLiteral("      dernière séance : %1, temps d'entraînement : %2%3\n")
                .arg(last.isValid() ? last.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("aucune"))
-               .arg(qRound(r.trainingSeconds / 60.0))
+               .arg(trainingMinutes(r.trainingSeconds))
                .arg(store.Verification_Travail(r.learner) ? QStringLiteral(", au travail en ce moment")
                                                           : QString());
     out << QStringLiteral("      résultats : ") << seriesCounts(r.learner) << '\n';
@@ -77,17 +116,29 @@ void printLearner(QTextStream &out, const Donnees_Nom &r)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    ReadOnlyFiles files;
+    env().setFiles(&files);
     dirs::applyCommandLine(app.arguments());
     QTextStream out(stdout);
 
     out << "ODRA pour la famille — état du foyer\n";
-    out << "  répertoire du foyer : " << dirs::startDirectory() << '\n';
+    const QString household = dirs::startDirectory();
+    out << "  répertoire du foyer : " << household << (QFileInfo(household).isDir() ? "" : " (absent)") << '\n';
     for (int level : {1, 2}) {
         const QString dir = dirs::libraryDirectory(level);
         out << "  bibliothèque " << (level == 1 ? "Jeunesse" : "Adulte") << " : " << dir
             << (QFileInfo(dir).isDir() ? "" : " (absente)") << '\n';
     }
 
+    switch (checkRosterAccess(true)) {
+    case RosterAccess::Missing:
+        out << "\nPas encore de liste des inscrits : personne n'est inscrit.\n";
+        return 0;
+    case RosterAccess::Unusable:
+        return 1; // what cannot be opened, where and why: told on stderr
+    case RosterAccess::Readable:
+        break;
+    }
     const int enrolled = Compte_Inscription();
     out << QStringLiteral("\n%1 inscrit(s) sur 7.\n").arg(enrolled);
 

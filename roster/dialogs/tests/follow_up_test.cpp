@@ -1,6 +1,8 @@
 #include "platform/widgets/window_placement.h"
 #include "results_store/resultat.h"
 #include "roster/dialogs/dia_inscript.h"
+#include "roster/dialogs/nom_suppression.h"
+#include "platform/texts.h"
 #include "roster/dialogs/learner_position.h"
 #include "roster/dialogs/suivi_inscrit.h"
 #include "roster/dialogs/tests/follow_up_fixture.h"
@@ -256,6 +258,52 @@ TEST_F(FollowUpWindowTest, WindowSitsOnTheWorkAreaFramedInColourAndAnimatesOnce)
     window.Cache_Fenetre();
     window.Affiche_Fenetre();
     EXPECT_FALSE(window.animationRunning());
+}
+
+} // namespace
+} // namespace odra::testing
+
+namespace odra::testing {
+namespace {
+
+// A household whose roster cannot be opened is not an empty one: the user is
+// told what, where and why, once, and no enrolment is offered over it.
+TEST_F(FollowUpWindowTest, AHouseholdThatCannotBeOpenedIsToldAndOffersNoEnrolment)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> damage;
+        QString where;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"RESULTAT is a file",
+         [] { writeFile(paths::resultsDirectory(), "pas un dossier"); },
+         paths::resultsDirectory(), texts::kNotAFolder.toString()},
+        {"the roster is a folder",
+         [] { QDir().mkpath(paths::roster()); },
+         paths::roster(), QStringLiteral("c'est un répertoire, pas un fichier")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(start()).removeRecursively();
+        QDir().mkpath(start());
+        c.damage();
+        prompts.clear();
+
+        Suivi_Inscrit window(nullptr, QString());
+        window.Suite_Initialisation(); // a refresh tells nothing new
+        EXPECT_EQ(enrolButtons(window), QStringLiteral("-------"));
+        ASSERT_EQ(prompts.texts(), QStringList{texts::kRosterCannotOpen.toString().arg(c.where, c.reason)});
+        EXPECT_EQ(prompts.shown()[0].icon, Icon::Stop);
+
+        prompts.clear();
+        Nom_Suppression deletion(nullptr, -1, 3, -1, false, false);
+        EXPECT_EQ(deletion.exec(), Nom_Suppression::kCancel);
+        EXPECT_EQ(prompts.texts(), QStringList{texts::kRosterCannotOpen.toString().arg(c.where, c.reason)})
+            << "not \"Il n'y a pas encore d'inscrit\"";
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/texts.h"
 #include "results_store/resultat.h"
 #include "series/t/exo_t.h"
+#include "series/t/question_texts.h"
 #include "series/t/reading_texts.h"
 #include "series/t/reading_window/text_pages.h"
 #include "series/t/session.h"
@@ -67,9 +68,19 @@ protected:
         const QByteArray bytes = bundled().tree.files().value(QStringLiteral("jeunesse/serie_t/t%1.tul").arg(text));
         ASSERT_FALSE(bytes.isEmpty());
         writeFile(tul(text), bytes);
+        writeFile(que(text), bundledQuestions());
     }
-    void install(int number, const TexteSerieT &text) { writeFile(tul(number), text.encode()); }
+    void install(int number, const TexteSerieT &text)
+    {
+        writeFile(tul(number), text.encode());
+        writeFile(que(number), bundledQuestions());
+    }
+    static QByteArray bundledQuestions()
+    {
+        return bundled().tree.files().value(QStringLiteral("jeunesse/serie_t/t0.Que"));
+    }
     static QString tul(int text) { return paths::seriesText(1, 'T', text, QStringLiteral("tul")); }
+    static QString que(int text) { return paths::seriesText(1, 'T', text, QStringLiteral("Que")); }
 
     // Runs the reading phase. The cover window that opens first is closed
     // as the learner would; once the pages are built, `drive` acts on the
@@ -336,6 +347,48 @@ TEST_F(ReadingTest, WithoutANextTextTheProgramStopsAfterItsMessage)
     EXPECT_EQ(terminatedWith, 1);
     EXPECT_EQ(speed, 99);
     EXPECT_EQ(covers, 0);
+}
+
+TEST_F(ReadingTest, TheProgramThatStopsFreesTheLearnerFirst)
+{
+    Resultat().Rentre_Travail(kLearner, true);
+    long speed = 0;
+    read(true, -1, speed, [](Dial_Serie_T &) { ADD_FAILURE() << "no book"; });
+    EXPECT_EQ(terminatedWith, 1);
+    EXPECT_EQ(Resultat().Verification_Travail(kLearner), 0);
+}
+
+TEST_F(ReadingTest, ADamagedQuestionFileStopsTheExerciseBeforeTheReading)
+{
+    struct Case { const char *name; QByteArray questions; QString message; };
+    const QByteArray good = bundledQuestions();
+    ASSERT_FALSE(good.isEmpty());
+    const QString missing = texts::kQuestionFileMissing.toString() + que(6);
+    const Case cases[] = {
+        {"missing", QByteArray(), missing},
+        {"cut in the verification", good.left(good.indexOf("\r\n", good.indexOf("\r\n") + 2) + 2),
+         texts::kQuestionFileEndsInVerification.toString() + QStringLiteral("\r\n") + que(6)},
+        {"cut in the questions", good.left(good.size() / 2), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        install(6, wordsText(30, 1));
+        QFile::remove(que(6));
+        if (!c.questions.isEmpty())
+            writeFile(que(6), c.questions);
+        long speed = 5;
+        EXPECT_EQ(read(false, 6, speed, [](Dial_Serie_T &) { ADD_FAILURE() << "no book"; }), -5);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const QString text = prompts.shown()[0].text;
+        EXPECT_TRUE(text.endsWith(que(6) + texts::kReadingNotStarted.toString())) << text.toStdString();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(text, c.message + texts::kReadingNotStarted.toString());
+        }
+        EXPECT_EQ(prompts.shown()[0].icon, Icon::Stop);
+    }
+    EXPECT_EQ(covers, 0);
+    EXPECT_TRUE(stored().isEmpty());
 }
 
 TEST_F(ReadingTest, ATextFileThatCannotBeReadIsNamedAndNothingOpens)
