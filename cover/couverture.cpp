@@ -226,7 +226,7 @@ void TCouv::setUpPicture(QFrame *pictureFrame)
 void TCouv::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintFrameBands(painter, rect(), kFrameBand); // on the cover's own background
+    paintWindowBands(painter, rect()); // on the cover's own background
 }
 
 bool TCouv::print()

@@ -8,6 +8,7 @@
 #include "platform/types.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/exercise_frame.h"
+#include "platform/widgets/quit_question.h"
 #include "platform/widgets/window_placement.h"
 
 #include <QBoxLayout>
@@ -108,8 +109,9 @@ ExerciseWindow::ExerciseWindow(Exercise &exercise, Scheduler &scheduler, int lea
     m_action->setObjectName(QStringLiteral("action"));
     m_action->setFont(sansFont(12, true));
     m_action->setMinimumSize(180, 40);
+    m_action->setDefault(true); // Enter goes on
     connect(m_action, &QPushButton::clicked, this, [this] { act(); });
-    m_quit = new QPushButton(texts::kSeriesAQuit.toString(), this);
+    m_quit = new QPushButton(texts::kQuit.toString(), this);
     m_quit->setObjectName(QStringLiteral("arreter"));
     m_quit->setFont(sansFont(11));
     m_quit->setMinimumSize(120, 34);
@@ -271,14 +273,7 @@ void ExerciseWindow::submit()
 
 void ExerciseWindow::askToQuit()
 {
-    Message question;
-    question.title = texts::kSeriesACaption.toString();
-    question.text = (m_formal ? texts::kSeriesAQuitFormal : texts::kSeriesAQuitFamiliar).toString();
-    question.icon = Icon::Question;
-    question.buttons = Button::Yes | Button::No;
-    question.defaultButton = Button::No;
-    question.owner = this;
-    if (env().prompts().show(question) == Button::Yes) {
+    if (confirmQuit(this, m_formal)) {
         m_presentation.stop();
         done(kAbandoned);
     }
