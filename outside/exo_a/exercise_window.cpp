@@ -34,7 +34,7 @@ constexpr int kWordPoints = 30;
 PresentationView::PresentationView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("presentation"));
-    setMinimumSize(640, 220);
+    setMinimumSize(560, 120);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -85,7 +85,7 @@ ExerciseWindow::ExerciseWindow(Exercise &exercise, Scheduler &scheduler, int lea
     m_instruction->setFont(sansFont(13));
     m_instruction->setAlignment(Qt::AlignCenter);
     m_instruction->setWordWrap(true);
-    m_instruction->setMinimumHeight(80);
+    m_instruction->setMinimumHeight(60);
 
     m_view = new PresentationView(this);
 
@@ -102,7 +102,7 @@ ExerciseWindow::ExerciseWindow(Exercise &exercise, Scheduler &scheduler, int lea
     m_feedback->setObjectName(QStringLiteral("retour"));
     m_feedback->setFont(sansFont(16, true));
     m_feedback->setAlignment(Qt::AlignCenter);
-    m_feedback->setMinimumHeight(70);
+    m_feedback->setMinimumHeight(48);
     m_feedback->setWordWrap(true);
 
     m_action = new QPushButton(this);

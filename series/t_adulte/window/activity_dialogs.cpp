@@ -5,6 +5,8 @@
 #include "platform/texts.h"
 #include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/quit_question.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/window_placement.h"
 #include "series/t/question_texts.h"
 #include "series/t/question_window/corrections.h"
@@ -14,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,20 +43,24 @@ QString withCapital(QString text)
     return text;
 }
 
-// A read-only box sized to hold its sentence.
-QPlainTextEdit *sentenceBox(int id, const QString &text, QWidget *parent, int points = 12)
+// A sentence in a white sunken box, as tall as its wrapped lines need at
+// whatever width the window gives it.
+QLabel *sentenceBox(int id, const QString &text, QWidget *parent, int points = 12)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new QLabel(text, parent);
     box->setObjectName(QString::number(id));
-    box->setReadOnly(true);
-    box->setPlainText(text);
+    box->setTextFormat(Qt::PlainText);
+    box->setWordWrap(true);
     box->setFont(serifFont(points));
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    box->setMinimumWidth(460);
-    const int lines = std::max(2, int(text.count(QLatin1Char('\n')) + 1) + int(text.size() / 70));
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * std::min(lines, 5) + 14);
-    box->setTextInteractionFlags(Qt::NoTextInteraction);
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setMargin(5);
+    box->setAutoFillBackground(true);
+    QPalette look = box->palette();
+    look.setColor(QPalette::Window, Qt::white);
+    box->setPalette(look);
+    box->setMinimumWidth(300);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return box;
 }
 
@@ -133,14 +140,16 @@ void showNothingSelected(QWidget *parent)
     message.exec();
 }
 
-QToolButton *pictureButton(int id, QWidget *parent)
+QPushButton *pictureButton(int id, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(QString::number(id));
     button->setIcon(arrowPicture());
     button->setIconSize(QSize(48, 48));
-    button->setAutoRaise(true);
+    button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(texts::kOk.toString());
+    button->setDefault(true);
     return button;
 }
 
@@ -164,8 +173,11 @@ AdultActivityDialog::AdultActivityDialog(int dialogNumber, const QString &title,
     line->setMinimumWidth(520);
     m_outer->addWidget(heading);
     m_outer->addWidget(line);
-    m_body = new QVBoxLayout;
-    m_outer->addLayout(m_body);
+    // The activity scrolls when the screen is short; the buttons stay.
+    auto *content = new QWidget(this);
+    m_body = new QVBoxLayout(content);
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_outer->addWidget(new FittingScrollArea(content, this), 1);
     m_overlay = new CorrectionsOverlay(this);
 }
 
@@ -174,6 +186,7 @@ void AdultActivityDialog::addButtons(QAbstractButton *confirmButton, const QStri
     auto *row = new QHBoxLayout;
     auto *quit = new QPushButton(texts::kQuit.toString(), this);
     quit->setObjectName(QStringLiteral("1500"));
+    quit->setAutoDefault(false); // Enter never quits
     connect(quit, &QPushButton::clicked, this, &AdultActivityDialog::quit);
     row->addWidget(quit);
     row->addStretch();
@@ -185,6 +198,12 @@ void AdultActivityDialog::addButtons(QAbstractButton *confirmButton, const QStri
     row->addWidget(confirmButton);
     connect(confirmButton, &QAbstractButton::clicked, this, &AdultActivityDialog::confirm);
     m_outer->addLayout(row);
+}
+
+void AdultActivityDialog::quit()
+{
+    if (confirmQuit(this, m_formal))
+        done(-5);
 }
 
 void AdultActivityDialog::paintEvent(QPaintEvent *)
@@ -244,6 +263,7 @@ KeyWordsDialog::KeyWordsDialog(KeyWordBlock block, Run run, bool formal, bool co
     m_counter = new QLineEdit(this);
     m_counter->setObjectName(QStringLiteral("25235"));
     m_counter->setReadOnly(true);
+    m_counter->setFocusPolicy(Qt::NoFocus); // shown, never typed in
     m_counter->setAlignment(Qt::AlignCenter);
     m_counter->setFont(sansFont(12, true));
     m_counter->setFixedWidth(70);
@@ -359,10 +379,13 @@ SummariesDialog::SummariesDialog(SummaryBlock block, bool formal, bool correctio
         marker->setFixedWidth(70);
         marker->setAutoFillBackground(true);
         marker->setAlignment(Qt::AlignCenter);
+        marker->setCursor(Qt::PointingHandCursor);
+        marker->installEventFilter(this);
         auto *box = sentenceBox(25140 + i, text, this, 11);
         box->setCursor(Qt::PointingHandCursor);
-        box->viewport()->setCursor(Qt::PointingHandCursor);
-        box->viewport()->installEventFilter(this);
+        // Space picks the sentence that has the focus; Enter goes on.
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
         m_markers[std::size_t(i)] = marker;
         m_sentences[std::size_t(i)] = box;
         // A little room between the résumés and the reactions.
@@ -394,18 +417,25 @@ void SummariesDialog::refresh()
         QPalette palette = m_markers[std::size_t(i)]->palette();
         palette.setColor(QPalette::Window, on ? QColor(255, 230, 120) : QColor(230, 230, 230));
         m_markers[std::size_t(i)]->setPalette(palette);
-        QPalette text = m_sentences[std::size_t(i)]->palette();
-        text.setColor(QPalette::Base, on ? QColor(255, 250, 205) : Qt::white);
-        m_sentences[std::size_t(i)]->setPalette(text);
+        QLabel *box = m_sentences[std::size_t(i)];
+        QPalette text = box->palette();
+        text.setColor(QPalette::Window, on ? QColor(255, 250, 205) : Qt::white);
+        box->setPalette(text);
+        box->setStyleSheet(on ? QStringLiteral("QLabel { border: 2px solid #c09000; } QLabel:focus { border: 2px solid #0050c0; }")
+                              : QStringLiteral("QLabel:focus { border: 2px solid #0050c0; }"));
     }
 }
 
 bool SummariesDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    const bool click = event->type() == QEvent::MouseButtonPress;
+    const bool space = event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space;
+    if (click || space) {
+        // The marker "Rés. n" / "Réac. n" answers a click as its sentence does.
         for (int i = 0; i < kSummaries + kReactions; ++i) {
-            if (watched == m_sentences[std::size_t(i)]->viewport()) {
+            if (watched == m_sentences[std::size_t(i)] || (click && watched == m_markers[std::size_t(i)])) {
                 select(i);
+                m_sentences[std::size_t(i)]->setFocus(Qt::MouseFocusReason);
                 return true;
             }
         }
@@ -532,6 +562,7 @@ LayoutViewsDialog::LayoutViewsDialog(LayoutBlock block, int view, bool formal, b
             picture->setPixmap(QPixmap::fromImage(
                 image.scaled(kSmallView - QSize(6, 6), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         picture->installEventFilter(this);
+        picture->setFocusPolicy(firstMode() ? Qt::StrongFocus : Qt::NoFocus); // Space picks it
         auto *caption = new QLabel(this);
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(sansFont(10, true));
@@ -607,7 +638,8 @@ void LayoutViewsDialog::refresh()
 
 bool LayoutViewsDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress
+        || (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)) {
         for (int v = 0; v < kViews; ++v) {
             if (watched == m_views[std::size_t(v)]) {
                 selectView(v);

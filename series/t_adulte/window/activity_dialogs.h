@@ -1,6 +1,7 @@
 #pragma once
 // The windows of the adult activities around the reading. Each one shows a
-// block of the question file, closes with its score (-5: "&Quitter"), and,
+// block of the question file, closes with its score (-5: "&Quitter", once
+// the learner confirms), and,
 // while corrections are on, marks the answers and asks (dialog "25070")
 // whether to go on showing them. Escape does not abandon; "&Quitter" does.
 
@@ -53,7 +54,7 @@ public:
 
 public slots:
     virtual void confirm() = 0;
-    void quit() { done(-5); }
+    void quit(); // asks first
 
 protected:
     AdultActivityDialog(int dialogNumber, const QString &title, const QString &instruction, bool formal,
@@ -78,8 +79,9 @@ private:
     bool m_corrections = false;
 };
 
-// A round picture button with an arrow, the exercise's "go on".
-QToolButton *pictureButton(int id, QWidget *parent);
+// A round picture button with an arrow, the exercise's "go on": the
+// window's default button, so Enter goes on.
+QPushButton *pictureButton(int id, QWidget *parent);
 
 // Key words ("25000"): fifteen boxes "1220".."1234" and the counter "25235".
 class KeyWordsDialog : public AdultActivityDialog
@@ -125,8 +127,9 @@ private:
 };
 
 // Résumés and reactions ("25100"): nine sentences "25140".."25148" under
-// their markers "25155".."25163". A click on a résumé chooses it (one of
-// three); a click on a reaction marks it or unmarks it.
+// their markers "25155".."25163". A click on a résumé or its marker (or
+// Space on the résumé) chooses it (one of three); the same on a reaction
+// marks it or unmarks it.
 class SummariesDialog : public AdultActivityDialog
 {
     Q_OBJECT
@@ -150,7 +153,7 @@ private:
     adult::SummaryBlock m_block;
     int m_summary = -1;
     std::array<bool, adult::kReactions> m_reactions{};
-    std::array<QPlainTextEdit *, adult::kSummaries + adult::kReactions> m_sentences{};
+    std::array<QLabel *, adult::kSummaries + adult::kReactions> m_sentences{};
     std::array<QLabel *, adult::kSummaries + adult::kReactions> m_markers{};
 };
 
