@@ -531,10 +531,18 @@ TEST_F(QuestionDialogTest, CorrectionsAreDrawnThenKeptOrTurnedOff)
     // With corrections on: the right label circled, the wrong one crossed.
     Quest_Serie_T corrected(youthQuestion(0, blockOf(0), false, true), reversed(4));
     QList<CorrectionMark> marks;
+    QStringList notes;
+    QList<QRect> chips;
     {
         ModalDriver driver([&](QWidget *window) {
             if (window->objectName() == QLatin1String("31004")) {
                 marks = corrected.overlay().marks();
+                for (int position = 0; position < 4; ++position)
+                    notes.append(corrected.correctionAt(position));
+                for (int label = 0; label < 3; ++label) {
+                    const QWidget *chip = child<QWidget>(corrected, 1211 + label);
+                    chips.append(QRect(chip->mapTo(&corrected, QPoint()), chip->size()));
+                }
                 child<QPushButton>(*window, 2)->click();
             }
         });
@@ -550,6 +558,17 @@ TEST_F(QuestionDialogTest, CorrectionsAreDrawnThenKeptOrTurnedOff)
     EXPECT_TRUE(marks[0].right);
     EXPECT_FALSE(marks[1].right);
     EXPECT_FALSE(marks[2].right);
+    // The wrong labels stay readable: their crosses lie beside them.
+    for (const CorrectionMark &mark : marks) {
+        if (!mark.right)
+            EXPECT_FALSE(mark.area.intersects(chips[1]) || mark.area.intersects(chips[2]));
+    }
+    // Under each wrong label, the label that belonged there (sentence k at
+    // position 3 - k: the third label's sentence at 1, the second's at 2);
+    // nothing under the right one.
+    const QString secondLabel = texts::text(1221), thirdLabel = texts::text(1222);
+    EXPECT_EQ(notes, (QStringList{QString(), QStringLiteral("Il fallait : « %1 »").arg(thirdLabel),
+                                  QStringLiteral("Il fallait : « %1 »").arg(secondLabel), QString()}));
     EXPECT_FALSE(corrected.correctionsOn());
 }
 
