@@ -286,11 +286,14 @@ void Dial_Serie_T::buildPages()
 
 void Dial_Serie_T::layOut()
 {
+    // Laid out in the book's own measure: a larger screen shows the same
+    // lines, larger.
     const QWidget *area = m_stack->leftArea();
-    PageLayout layout = layOutText(m_content.words, m_content.header.layout, m_words->metrics(), area->width(),
-                                   area->height());
+    const double scale = bookScale(size());
+    PageLayout layout = layOutText(m_content.words, m_content.header.layout, m_words->metrics(),
+                                   int(area->width() / scale), int(area->height() / scale));
     const int count = layout.pageCount;
-    m_words->setLayout(std::move(layout), m_stack->leftArea()->geometry(), m_stack->rightArea()->geometry());
+    m_words->setLayout(std::move(layout), m_stack->leftArea()->geometry(), m_stack->rightArea()->geometry(), scale);
     // Laid out again on a new size: stay on the same page as far as it goes.
     const int keep = m_pages ? m_pages->page() : 1;
     m_pages.emplace(count);

@@ -245,6 +245,17 @@ INSTANTIATE_TEST_SUITE_P(Minimum, FinTest,
                                            FinCase{"AfterASlowReading", true, 336, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The book keeps its lines from the 1280 x 800 design: a larger screen
+// scales page and type together, a smaller one keeps the type's size.
+TEST(BookScale, GrowsWithTheScreenFromTheDesign)
+{
+    struct Case { QSize window; double scale; };
+    for (const Case c : {Case{{1280, 800}, 1.0}, Case{{1920, 1080}, 1.35}, Case{{2560, 1600}, 2.0},
+                         Case{{853, 533}, 1.0}, Case{{1920, 800}, 1.0}}) {
+        EXPECT_DOUBLE_EQ(bookScale(c.window), c.scale) << c.window.width() << "x" << c.window.height();
+    }
+}
+
 // Enter turns to the next page, and on the last page ends the reading once
 // "Fin" is open.
 TEST_F(ReadingTest, EnterGoesOnPageByPageThenEnds)
