@@ -34,6 +34,9 @@ protected:
         watched->event(event);
         auto *window = static_cast<QWidget *>(watched);
         window->adjustSize();
+        // adjustSize() stops at two thirds of the screen; the window may
+        // take all it needs as long as it fits.
+        window->resize(window->size().expandedTo(window->sizeHint()));
         fitInUsableArea(window);
         centreInWorkingArea(window);
         fitInUsableArea(window);
