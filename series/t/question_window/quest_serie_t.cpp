@@ -265,7 +265,9 @@ public:
         look.setColor(QPalette::Window, Qt::white);
         edit->setPalette(look);
         edit->setMargin(6);
-        edit->setMinimumWidth(360);
+        // As wide as before on a screen that has room; narrower, wrapping
+        // over more lines, on a small one.
+        edit->setMinimumWidth(textColumnWidth(480, slotWidth + 140));
         edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         layout->addWidget(edit, 1);
     }

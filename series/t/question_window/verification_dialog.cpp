@@ -84,7 +84,7 @@ Verification_Serie_T::Verification_Serie_T(const VerificationBlock &block, bool 
         look.setColor(QPalette::Window, Qt::white);
         statement->setPalette(look);
         statement->setMargin(6);
-        statement->setMinimumWidth(360);
+        statement->setMinimumWidth(textColumnWidth(560, 120));
         box->addWidget(statement);
 
         auto *choices = new QHBoxLayout;
