@@ -223,10 +223,45 @@ void TCouv::setUpPicture(QFrame *pictureFrame)
     m_image->setArea(pictureFrame->rect().marginsRemoved(kPictureInset));
 }
 
+void TCouv::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    qApp->installEventFilter(this);
+}
+
+void TCouv::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
+bool TCouv::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        if (!widget)
+            break;
+        // A window of ours is this one or was opened over it.
+        for (const QWidget *window = widget->window(); window;
+             window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+            if (window == this)
+                return QDialog::eventFilter(watched, event);
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TCouv::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintFrameBands(painter, rect(), kFrameBand); // on the cover's own background
+    paintWindowBands(painter, rect()); // on the cover's own background
 }
 
 bool TCouv::print()

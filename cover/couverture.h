@@ -63,6 +63,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    // While the window is open, clicks on the program's other windows are
+    // dropped; those of the messages it opens itself go through.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void readReference();

@@ -28,7 +28,7 @@ double verificationWeight(int verification)
     }
 }
 
-double comprehension(int score, int verification, double reference)
+double comprehension(double score, int verification, double reference)
 {
     // A text without a reference score cannot be compared: count it as par.
     double p = reference > 0 ? ((score - reference) * 100.0 / reference) * 0.5 + 50.0 : 50.0;
@@ -56,7 +56,7 @@ double speedPoints(std::int32_t m)
 
 } // namespace
 
-SeriesTScores scoreSeriesT(long readingSpeed, long questionValue, int score, int verification,
+SeriesTScores scoreSeriesT(long readingSpeed, long questionValue, double score, int verification,
                            double reference)
 {
     SeriesTScores s;

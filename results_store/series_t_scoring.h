@@ -18,14 +18,14 @@ struct SeriesTScores
 
 // readingSpeed: words per hour on the text. questionValue: the question
 // phase's speed in words per hour (training) or its time in seconds (free
-// choice). score S and reference R of the questions; verification V is 0 to 3,
-// or -2 from the adult variant (no weighting).
+// choice). score S and reference R of the questions (the adult total may end
+// in .5); verification V is 0 to 3, or -2 from the adult variant (no weighting).
 //   P = ((S - R) * 100 / R) * 0.5 + 50, or 50 when R <= 0;
 //   P *= 0.6 / 0.8 / 0.95 for V = 0 / 1 / 2; P >= 100 becomes 100;
 //   A = 0 if P <= 20, 50 if P >= 100, else 0.625 P - 12.5;
 //   m = trunc((2.5 * readingSpeed + questionValue) * 2 / 7);
 //   B = 0 if m <= 3000, 50 if m >= 30000, else (m - 3000) / 540.
-SeriesTScores scoreSeriesT(long readingSpeed, long questionValue, int score, int verification,
+SeriesTScores scoreSeriesT(long readingSpeed, long questionValue, double score, int verification,
                            double reference);
 
 // Truncation towards zero, clamped to the range of the stored int32 fields;

@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -287,6 +289,45 @@ TEST_F(CoverTest, AfficheCouvertureReturnsWhenTheLearnerCloses)
     });
     Affiche_Couverture(nullptr, 1, kB, 3, true, cover::kModeOrdinary);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// While the cover is open, clicks on the program's other windows are
+// dropped; those on the cover and on a message it opens go through; Enter
+// closes it.
+TEST_F(CoverTest, ClicksOutsideTheCoverAreDroppedWhileItIsOpen)
+{
+    int pressed = 0;
+    class Counting final : public QWidget
+    {
+    public:
+        explicit Counting(int &count) : m_count(count) {}
+
+    protected:
+        void mousePressEvent(QMouseEvent *) override { ++m_count; }
+
+    private:
+        int &m_count;
+    } target(pressed);
+    target.resize(200, 100);
+    target.show();
+    TCouv window(nullptr, 1, kB, 3, true, cover::kModeOrdinary);
+    QMessageBox message;
+    message.setParent(&window, Qt::Dialog);
+    bool messageClicked = false;
+    QObject::connect(message.addButton(QMessageBox::Ok), &QAbstractButton::pressed, [&] { messageClicked = true; });
+    const int result = runModal(window, [&] {
+        QTest::mouseClick(&target, Qt::LeftButton);
+        EXPECT_EQ(pressed, 0) << "a click beside the cover";
+        message.show();
+        QTest::mouseClick(message.buttons().first(), Qt::LeftButton);
+        EXPECT_TRUE(messageClicked) << "a message over the cover takes its clicks";
+        message.hide();
+        EXPECT_TRUE(child<QPushButton>(window, 1)->isDefault());
+        QTest::keyClick(&window, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    QTest::mouseClick(&target, Qt::LeftButton);
+    EXPECT_EQ(pressed, 1) << "once the cover is closed";
 }
 
 } // namespace

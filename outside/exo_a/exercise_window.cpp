@@ -8,6 +8,7 @@
 #include "platform/types.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/exercise_frame.h"
+#include "platform/widgets/quit_question.h"
 #include "platform/widgets/window_placement.h"
 
 #include <QBoxLayout>
@@ -33,7 +34,8 @@ constexpr int kWordPoints = 30;
 PresentationView::PresentationView(QWidget *parent) : PresentationSurface(parent)
 {
     setObjectName(QStringLiteral("presentation"));
-    setMinimumSize(640, 220);
+    setMinimumSize(560, 120);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PresentationView::paintEvent(QPaintEvent *)
@@ -83,7 +85,7 @@ ExerciseWindow::ExerciseWindow(Exercise &exercise, Scheduler &scheduler, int lea
     m_instruction->setFont(sansFont(13));
     m_instruction->setAlignment(Qt::AlignCenter);
     m_instruction->setWordWrap(true);
-    m_instruction->setMinimumHeight(80);
+    m_instruction->setMinimumHeight(60);
 
     m_view = new PresentationView(this);
 
@@ -100,15 +102,16 @@ ExerciseWindow::ExerciseWindow(Exercise &exercise, Scheduler &scheduler, int lea
     m_feedback->setObjectName(QStringLiteral("retour"));
     m_feedback->setFont(sansFont(16, true));
     m_feedback->setAlignment(Qt::AlignCenter);
-    m_feedback->setMinimumHeight(70);
+    m_feedback->setMinimumHeight(48);
     m_feedback->setWordWrap(true);
 
     m_action = new QPushButton(this);
     m_action->setObjectName(QStringLiteral("action"));
     m_action->setFont(sansFont(12, true));
     m_action->setMinimumSize(180, 40);
+    m_action->setDefault(true); // Enter goes on
     connect(m_action, &QPushButton::clicked, this, [this] { act(); });
-    m_quit = new QPushButton(texts::kSeriesAQuit.toString(), this);
+    m_quit = new QPushButton(texts::kQuit.toString(), this);
     m_quit->setObjectName(QStringLiteral("arreter"));
     m_quit->setFont(sansFont(11));
     m_quit->setMinimumSize(120, 34);
@@ -270,14 +273,7 @@ void ExerciseWindow::submit()
 
 void ExerciseWindow::askToQuit()
 {
-    Message question;
-    question.title = texts::kSeriesACaption.toString();
-    question.text = (m_formal ? texts::kSeriesAQuitFormal : texts::kSeriesAQuitFamiliar).toString();
-    question.icon = Icon::Question;
-    question.buttons = Button::Yes | Button::No;
-    question.defaultButton = Button::No;
-    question.owner = this;
-    if (env().prompts().show(question) == Button::Yes) {
+    if (confirmQuit(this, m_formal)) {
         m_presentation.stop();
         done(kAbandoned);
     }

@@ -35,7 +35,6 @@ inline constexpr QStringView kSeriesATypeFormal = u"Tapez le mot que vous avez v
 inline constexpr QStringView kSeriesAStart = u"&Commencer";
 inline constexpr QStringView kSeriesANextList = u"Liste &suivante";
 inline constexpr QStringView kSeriesAFinish = u"&Terminer";
-inline constexpr QStringView kSeriesAQuit = u"&Arrêter";
 
 // Feedback after each word.
 inline constexpr QStringView kSeriesARight = u"Bien vu !";
@@ -51,11 +50,6 @@ inline constexpr QStringView kSeriesAEasier = u"La liste suivante sera un peu pl
 inline constexpr QStringView kSeriesASame = u"La liste suivante se fera dans les mêmes conditions.";
 inline constexpr QStringView kSeriesAFinished = u"Série terminée : %1 liste(s) sans faute sur %2.";
 inline constexpr QStringView kSeriesAFinishedFirst = u"La première fois : %1 liste(s) sans faute sur %2.";
-
-inline constexpr QStringView kSeriesAQuitFamiliar =
-    u"Veux-tu vraiment arrêter la série A ?\r\nRien ne sera enregistré.";
-inline constexpr QStringView kSeriesAQuitFormal =
-    u"Voulez-vous vraiment arrêter la série A ?\r\nRien ne sera enregistré.";
 
 // File problems: the reason or the path follows.
 inline constexpr QStringView kSeriesAWordListUnreadable =

@@ -14,6 +14,10 @@ inline constexpr int kFrameBand = 14;
 // White over `area`, then the four bands inside its edges.
 void paintExerciseFrame(QPainter &painter, const QRect &area, int band = kFrameBand);
 
+// The bands of a whole window (`area` its rect()), also where a fractional
+// scale leaves part of a device pixel past its last logical pixel.
+void paintWindowBands(QPainter &painter, const QRect &area, int band = kFrameBand);
+
 // The four bands alone, over whatever is already painted. Each band runs the
 // whole length of its side, drawn top, right, bottom, left, so the corners
 // take the later colour.

@@ -1,5 +1,7 @@
 #include "platform/widgets/window_placement.h"
 
+#include "platform/widgets/screen_fit.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -32,7 +34,12 @@ protected:
         watched->event(event);
         auto *window = static_cast<QWidget *>(watched);
         window->adjustSize();
+        // adjustSize() stops at two thirds of the screen; the window may
+        // take all it needs as long as it fits.
+        window->resize(window->size().expandedTo(window->sizeHint()));
+        fitInUsableArea(window);
         centreInWorkingArea(window);
+        fitInUsableArea(window);
         if (m_focus)
             m_focus->setFocus(Qt::OtherFocusReason);
         deleteLater();

@@ -24,8 +24,9 @@ inline const QColor lightGrey{192, 192, 192};
 // title bars), keeping it inside that area when it is larger.
 void centreInWorkingArea(QWidget *window);
 
-// The first time the window is shown: fits it to its contents, centres it as
-// above and gives the focus to `focus` when there is one. Later shows keep
+// The first time the window is shown: fits it to its contents (no larger
+// than the screen allows), centres it as above and gives the focus to `focus`
+// when there is one. Later shows keep
 // wherever the user has put it.
 void centreOnFirstShow(QWidget *window, QWidget *focus = nullptr);
 

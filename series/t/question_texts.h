@@ -59,6 +59,9 @@ inline constexpr QStringView kKindQuestionYou[2] = {u"toi", u"vous"}; // "%" of 
 inline constexpr QStringView kYouCome[2] = {u"tu viens", u"vous venez"}; // "&" of QuestionId::KindQuestion
 inline constexpr QStringView kQuestionTitle = u"Question %1"; // %1: 1 to 6
 inline constexpr QStringView kLabelsTray = u"Étiquettes :";
+// Corrections of a sentence that carried a wrong label: the right one.
+inline constexpr QStringView kRightLabel = u"Il fallait : « %1 »";
+inline constexpr QStringView kNoLabelHere = u"Il ne fallait pas d'étiquette ici.";
 inline constexpr QStringView kTwoTrueHeading = u"Deux de ces phrases disent vrai :";
 inline constexpr QStringView kPutLabelsBack = u"&Reprendre les étiquettes"; // button 14899
 inline constexpr QStringView kClearFreeText = u"&Effacer";                  // button 998

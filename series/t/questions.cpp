@@ -192,7 +192,7 @@ QuestionOutcome officialOutcome(const type_of &version, int score, int verificat
                            long(version.referenceScore())};
 }
 
-Resultat_T freeChoiceRecord(long readingSpeed, int questionSeconds, int score, int verification,
+Resultat_T freeChoiceRecord(long readingSpeed, int questionSeconds, double score, int verification,
                             double reference, int text)
 {
     const SeriesTScores marks = scoreSeriesT(readingSpeed, questionSeconds, score, verification, reference);
@@ -200,7 +200,7 @@ Resultat_T freeChoiceRecord(long readingSpeed, int questionSeconds, int score, i
     record.readingSpeed = std::int32_t(readingSpeed);
     record.questionSpeed = questionSeconds;
     record.overallSpeed = marks.overallSpeed;
-    record.questionScore = score;
+    record.questionScore = truncated(score);
     record.verificationScore = verification;
     record.comprehension = marks.comprehension;
     record.finalMark = marks.finalMark;

@@ -103,8 +103,9 @@ struct QuestionOutcome
 QuestionOutcome officialOutcome(const type_of &version, int score, int verification, double seconds);
 
 // The free-choice file's record: the question phase counts by its time in
-// seconds where training hands the store its speed.
-Resultat_T freeChoiceRecord(long readingSpeed, int questionSeconds, int score, int verification,
+// seconds where training hands the store its speed. The comprehension comes
+// from the score itself; field 3 keeps it truncated.
+Resultat_T freeChoiceRecord(long readingSpeed, int questionSeconds, double score, int verification,
                             double reference, int text);
 
 } // namespace odra

@@ -326,11 +326,10 @@ AdultOutcome officialOutcome(const type_of &version, double total, double second
 
 Resultat_T freeChoiceRecord(long readingSpeed, int questionSeconds, double total, double reference, int text)
 {
-    // The total stands for both marks; -2 says there was no verification to
-    // weight the comprehension by, as in training.
-    const int score = truncated(total);
-    Resultat_T record = odra::freeChoiceRecord(readingSpeed, questionSeconds, score, -2, reference, text);
-    record.verificationScore = score;
+    // The total, halves included, makes the comprehension; the two marks
+    // stored keep it truncated. -2: no verification to weight it by.
+    Resultat_T record = odra::freeChoiceRecord(readingSpeed, questionSeconds, total, -2, reference, text);
+    record.verificationScore = record.questionScore;
     return record;
 }
 

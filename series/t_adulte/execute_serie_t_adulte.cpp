@@ -120,6 +120,7 @@ int labelled(QWidget *parent, AdultRun &run)
     setup.instruction = dragInstruction(run.formal);
     setup.notFinished = messageText(AdultMessage::NotFinished, run.formal);
     setup.corrections = run.corrections;
+    setup.formal = run.formal;
     QRandomGenerator shuffle(run.random.generate());
     Quest_Serie_T dialog(setup, sentencePositions(int(block->sentences.size()), shuffle), parent);
     const int score = timed(run, dialog, true);
@@ -273,7 +274,9 @@ int Execute_Serie_T_Adulte(QWidget *parent, int text, int library, int learner, 
     // The reading window keeps the pointer on its buttons and lets it go on
     // every way out, "Fin" as well as a failure.
     long speed = 0;
-    if (runSeriesTReading(parent, library, learner, official, run.text, speed) == kAbandoned)
+    // Its cover, with the first sentence, opened the first phase.
+    if (runSeriesTReading(parent, library, learner, official, run.text, speed, ReadingCover::AlreadyShown)
+        == kAbandoned)
         return kAbandoned;
 
     Fond_Serie_T after(parent, [&run, speed](Fond_Serie_T &backdrop) { return secondPhase(backdrop, run, speed); });

@@ -54,7 +54,9 @@ protected:
                 case Phase::ListDone:
                 case Phase::Finished:
                     onPause(*w);
-                    QTest::mouseClick(action, Qt::LeftButton);
+                    // Enter goes on, wherever the focus is.
+                    EXPECT_TRUE(action->isDefault());
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Return);
                     break;
                 case Phase::Exposure:
                     onExposure(*w);
@@ -217,15 +219,20 @@ TEST_F(SeriesAWindowTest, QuittingReturnsAbandonedAndStoresNothing)
         QTest::keyClick(w, Qt::Key_Escape); // not a way out
         w->close();
         EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(quit->text(), "&Quitter");
         QTest::mouseClick(quit, Qt::LeftButton); // "No": the exercise goes on
         EXPECT_TRUE(w->isVisible());
-        QTest::mouseClick(quit, Qt::LeftButton);
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_Q, Qt::AltModifier); // the button's own shortcut clicks it a moment later
+        QTest::qWaitFor([&] { return !w->isVisible(); });
         if (w->isVisible())
             w->done(-100);
     });
     EXPECT_EQ(Execute_Serie_A(1, kLearner, true, false), kAbandoned);
     ASSERT_EQ(prompts.shown().size(), 2);
-    EXPECT_EQ(prompts.shown().at(0).text, "Veux-tu vraiment arrêter la série A ?\r\nRien ne sera enregistré.");
+    EXPECT_EQ(prompts.shown().at(0).text, "Veux-tu vraiment arrêter ? Ce qui a été fait ne sera pas enregistré.");
+    EXPECT_EQ(prompts.shown().at(0).defaultButton, Button::No);
     int count = -1;
     latestOf(kLearner, &count);
     EXPECT_EQ(count, 0);

@@ -4,6 +4,8 @@
 #include "platform/texts.h"
 #include "platform/widgets/beep.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/quit_question.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/window_placement.h"
 #include "series/t/question_texts.h"
 #include "series/t/question_window/corrections.h"
@@ -11,6 +13,8 @@
 #include "series/t/question_window/window_look.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -50,14 +54,46 @@ public:
                                      " border-radius: 6px; padding: 4px 10px; }"));
         setCursor(Qt::OpenHandCursor);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        setFocusPolicy(Qt::StrongFocus);
+        setSelected(false);
+    }
+
+    // A label picked with the keyboard or a click waits for its sentence.
+    void setSelected(bool on)
+    {
+        setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; border: %2 solid %3;"
+                                     " border-radius: 6px; padding: 4px 10px; }"
+                                     " QLabel:focus { border-color: #0050c0; }")
+                          .arg(on ? QStringLiteral("#ffd84a") : QStringLiteral("#fff3a0"),
+                               on ? QStringLiteral("3px") : QStringLiteral("1px"),
+                               on ? QStringLiteral("#0050c0") : QStringLiteral("#806000")));
     }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        if (event->button() == Qt::LeftButton)
+        if (event->button() == Qt::LeftButton) {
             m_pressedAt = event->position().toPoint();
+            setFocus(Qt::MouseFocusReason);
+            dialog()->selectLabel(m_label);
+            event->accept(); // not on to the place below, which would take it
+            return;
+        }
         QLabel::mousePressEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            dialog()->selectLabel(dialog()->selectedLabel() == m_label ? -1 : m_label);
+            event->accept();
+            return;
+        default:
+            QLabel::keyPressEvent(event);
+        }
     }
 
     void mouseMoveEvent(QMouseEvent *event) override
@@ -75,6 +111,8 @@ protected:
     }
 
 private:
+    Quest_Serie_T *dialog() const { return static_cast<Quest_Serie_T *>(window()); }
+
     int m_label;
     QPoint m_pressedAt;
 };
@@ -87,9 +125,42 @@ public:
     LabelDropTarget(Quest_Serie_T *dialog, int sentence) : m_sentence(sentence), m_dialog(dialog)
     {
         setAcceptDrops(true);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
+    // With a label picked: Enter, Space or a click put it here. Without one,
+    // Enter goes on to the dialog's default button.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if ((enter || event->key() == Qt::Key_Space) && m_dialog->selectedLabel() >= 0) {
+            m_dialog->placeSelectedLabel(m_sentence);
+            event->accept();
+            return;
+        }
+        QFrame::keyPressEvent(event);
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && m_dialog->selectedLabel() >= 0) {
+            m_dialog->placeSelectedLabel(m_sentence);
+            event->accept();
+            return;
+        }
+        QFrame::mousePressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        setHighlighted(true);
+        QFrame::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        setHighlighted(false);
+        QFrame::focusOutEvent(event);
+    }
+
     void dragEnterEvent(QDragEnterEvent *event) override
     {
         if (Quest_Serie_T::labelOf(event->mimeData()) < 0)
@@ -97,10 +168,10 @@ protected:
         event->acceptProposedAction();
         setHighlighted(true);
     }
-    void dragLeaveEvent(QDragLeaveEvent *) override { setHighlighted(false); }
+    void dragLeaveEvent(QDragLeaveEvent *) override { setHighlighted(hasFocus()); }
     void dropEvent(QDropEvent *event) override
     {
-        setHighlighted(false);
+        setHighlighted(hasFocus());
         const int label = Quest_Serie_T::labelOf(event->mimeData());
         if (label >= 0 && m_dialog->placeLabel(label, m_sentence))
             event->acceptProposedAction();
@@ -161,7 +232,24 @@ public:
         slot = new QHBoxLayout(place);
         slot->setContentsMargins(2, 2, 2, 2);
         slot->setAlignment(Qt::AlignCenter);
-        layout->addWidget(place, 0, Qt::AlignVCenter);
+        auto *left = new QVBoxLayout;
+        left->setSpacing(2);
+        left->addWidget(place);
+        // The right label, shown by the corrections under a wrong one.
+        correction = new QLabel;
+        correction->setObjectName(QStringLiteral("correction%1").arg(position));
+        correction->setFont(sansFont(9, true));
+        correction->setWordWrap(true);
+        correction->setFixedWidth(slotWidth);
+        correction->setStyleSheet(QStringLiteral("color: #006000"));
+        correction->hide();
+        left->addWidget(correction);
+        layout->addLayout(left);
+        // Where the corrections cross a wrong label out, beside it.
+        cross = new QWidget;
+        cross->setObjectName(QStringLiteral("croix%1").arg(position));
+        cross->setFixedSize(22, 22);
+        layout->addWidget(cross, 0, Qt::AlignVCenter);
 
         edit = new QLabel(displayText(text));
         edit->setObjectName(QString::number(kFirstSentenceId + position));
@@ -177,13 +265,17 @@ public:
         look.setColor(QPalette::Window, Qt::white);
         edit->setPalette(look);
         edit->setMargin(6);
-        edit->setMinimumWidth(480);
+        // As wide as before on a screen that has room; narrower, wrapping
+        // over more lines, on a small one.
+        edit->setMinimumWidth(textColumnWidth(480, slotWidth + 140));
         edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         layout->addWidget(edit, 1);
     }
 
     QFrame *place = nullptr;
     QHBoxLayout *slot = nullptr;
+    QLabel *correction = nullptr;
+    QWidget *cross = nullptr;
     QLabel *edit = nullptr;
 };
 
@@ -217,13 +309,18 @@ Quest_Serie_T::Quest_Serie_T(QuestionSetup setup, QList<int> positions, QWidget 
     instruction->setAlignment(Qt::AlignCenter);
     layout->addWidget(instruction);
 
+    // The tray stays in view; the sentences scroll when the screen is short.
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
     if (!m_setup.heading.isEmpty()) {
         auto *heading = new QLabel(displayText(m_setup.heading));
         heading->setObjectName(QStringLiteral("1259"));
         heading->setFont(serifFont(m_setup.sentencePoints + 1, true));
         heading->setTextFormat(Qt::PlainText);
         heading->setWordWrap(true);
-        layout->addWidget(heading);
+        column->addWidget(heading);
     }
 
     m_tray = new LabelTray(this);
@@ -245,7 +342,7 @@ Quest_Serie_T::Quest_Serie_T(QuestionSetup setup, QList<int> positions, QWidget 
                                            m_setup.sentencePoints, slotWidth);
     }
     for (SentenceRow *row : m_rows)
-        layout->addWidget(row);
+        column->addWidget(row);
 
     if (!m_setup.freeTextExplanation.isEmpty()) {
         auto *explanation = new QLabel(displayText(m_setup.freeTextExplanation));
@@ -253,12 +350,12 @@ Quest_Serie_T::Quest_Serie_T(QuestionSetup setup, QList<int> positions, QWidget 
         explanation->setTextFormat(Qt::PlainText);
         explanation->setWordWrap(true);
         explanation->setFont(sansFont(10));
-        layout->addWidget(explanation);
+        column->addWidget(explanation);
         auto *row = new QHBoxLayout;
         m_freeText = new QPlainTextEdit;
         m_freeText->setObjectName(QStringLiteral("1258"));
         m_freeText->setFont(serifFont(m_setup.sentencePoints));
-        m_freeText->setFixedHeight(90);
+        m_freeText->setMinimumHeight(3 * m_freeText->fontMetrics().lineSpacing() + 12);
         connect(m_freeText, &QPlainTextEdit::textChanged, this, [this] {
             const QString text = m_freeText->toPlainText();
             if (text.size() <= m_setup.freeTextLimit)
@@ -276,8 +373,9 @@ Quest_Serie_T::Quest_Serie_T(QuestionSetup setup, QList<int> positions, QWidget 
         clear->setAutoDefault(false);
         connect(clear, &QPushButton::clicked, m_freeText, &QPlainTextEdit::clear);
         row->addWidget(clear, 0, Qt::AlignTop);
-        layout->addLayout(row);
+        column->addLayout(row);
     }
+    layout->addWidget(new FittingScrollArea(content, this), 1);
 
     auto *buttons = new QHBoxLayout;
     if (!m_setup.help.isEmpty()) {
@@ -309,11 +407,55 @@ Quest_Serie_T::Quest_Serie_T(QuestionSetup setup, QList<int> positions, QWidget 
     layout->addSpacing(6);
     layout->addLayout(buttons);
 
+    // In reading order: the labels, the sentences from the top, the free
+    // text, then the buttons.
+    QList<QWidget *> order;
+    for (LabelChip *chip : m_chips)
+        order.append(chip);
+    for (SentenceRow *row : m_rows)
+        order.append(row);
+    order.append(m_tray);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setFocusPolicy(Qt::StrongFocus);
+    if (m_freeText)
+        order.append({m_freeText, findChild<QPushButton *>(QStringLiteral("998"))});
+    for (const char *name : {"9", "14899", "2", "1"}) {
+        if (auto *button = findChild<QPushButton *>(QLatin1String(name)))
+            order.append(button);
+    }
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     m_overlay = new CorrectionsOverlay(this);
-    centreOnFirstShow(this, ok);
+    centreOnFirstShow(this, m_chips.isEmpty() ? static_cast<QWidget *>(ok) : m_chips.first());
 }
 
 Quest_Serie_T::~Quest_Serie_T() = default;
+
+void Quest_Serie_T::selectLabel(int label)
+{
+    m_selected = label >= 0 && label < m_chips.size() ? label : -1;
+    for (int k = 0; k < m_chips.size(); ++k)
+        m_chips[k]->setSelected(k == m_selected);
+}
+
+void Quest_Serie_T::placeSelectedLabel(int sentence)
+{
+    const int label = m_selected;
+    if (label < 0)
+        return;
+    selectLabel(-1);
+    placeLabel(label, sentence);
+    // On to the next label still waiting, so the keyboard goes on placing.
+    for (int k = 0; k < m_chips.size(); ++k) {
+        if (m_placement[k] < 0) {
+            m_chips[k]->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (QPushButton *ok = findChild<QPushButton *>(QStringLiteral("1")))
+        ok->setFocus(Qt::TabFocusReason);
+}
 
 QMimeData *Quest_Serie_T::labelMimeData(int label)
 {
@@ -390,15 +532,54 @@ void Quest_Serie_T::confirm()
     }
     const int result = score();
     if (m_corrections) {
-        for (int label = 0; label < m_chips.size(); ++label) {
-            const bool right = m_setup.isRight ? m_setup.isRight(label, m_placement[label])
-                                               : m_placement[label] == label;
-            m_overlay->addMark(m_chips[label], right);
-        }
+        showCorrections();
         m_corrections = keepCorrections(this);
         m_overlay->clear();
     }
     done(result);
+}
+
+bool Quest_Serie_T::isRight(int label, int sentence) const
+{
+    return m_setup.isRight ? m_setup.isRight(label, sentence) : label == sentence;
+}
+
+void Quest_Serie_T::showCorrections()
+{
+    // A right label is circled. A wrong one stays readable: the cross goes
+    // beside it and the label that belonged there is written under it.
+    QList<std::pair<QWidget *, bool>> marks;
+    for (int label = 0; label < m_chips.size(); ++label) {
+        const int sentence = m_placement[label];
+        if (isRight(label, sentence)) {
+            marks.append({m_chips[label], true});
+            continue;
+        }
+        SentenceRow *row = m_rows[m_positions[sentence]];
+        int rightLabel = -1;
+        for (int k = 0; k < m_chips.size() && rightLabel < 0; ++k) {
+            if (isRight(k, sentence))
+                rightLabel = k;
+        }
+        row->correction->setText(rightLabel >= 0 ? texts::kRightLabel.toString().arg(m_setup.labels[rightLabel])
+                                                 : texts::kNoLabelHere.toString());
+        row->correction->show();
+        marks.append({row->cross, false});
+    }
+    // The notes take their room before the marks are placed.
+    layout()->activate();
+    for (SentenceRow *row : m_rows)
+        row->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const auto &[widget, right] : marks)
+        m_overlay->addMark(widget, right);
+    repaint();
+}
+
+QString Quest_Serie_T::correctionAt(int position) const
+{
+    const SentenceRow *row = m_rows.value(position);
+    return row && !row->correction->isHidden() ? row->correction->text() : QString();
 }
 
 void Quest_Serie_T::showHelp()
@@ -407,7 +588,11 @@ void Quest_Serie_T::showHelp()
     help.exec();
 }
 
-void Quest_Serie_T::quit() { done(-5); }
+void Quest_Serie_T::quit()
+{
+    if (confirmQuit(this, m_setup.formal))
+        done(-5);
+}
 
 void Quest_Serie_T::paintEvent(QPaintEvent *) { paintDialogBorder(*this); }
 

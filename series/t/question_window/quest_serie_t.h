@@ -3,8 +3,9 @@
 // order, each in its own read-only box ("1206", "1207"… by screen position;
 // up to five sentences keep names apart from the labels'); the labels
 // ("1211", "1212"… by rank) wait in a tray and are dragged with the
-// mouse onto the sentence they fit. A label can be picked up again and moved,
-// or put back in the tray.
+// mouse onto the sentence they fit, or picked (click, or Enter/Space on the
+// label) and put on a sentence (click, or Enter/Space on the sentence). A
+// label can be picked up again and moved, or put back in the tray.
 //
 // One label per sentence: every sentence has one role (the main idea, the
 // second event, the best title…), so a label dropped on a sentence that
@@ -13,7 +14,8 @@
 //
 // "OK" before every label is placed reminds that it is not finished (a
 // Message_T) and keeps the dialog open. Otherwise the dialog closes with its
-// score, after the corrections when they are on. "&Quitter" closes with -5.
+// score, after the corrections when they are on. "&Quitter" closes with -5
+// once the learner confirms.
 
 #include <QDialog>
 #include <QList>
@@ -54,6 +56,7 @@ struct QuestionSetup
     QString help;                // text of the help dialog; empty: no help button
     QString notFinished;         // the reminder of an "OK" too early
     bool corrections = false;    // draw the corrections and ask whether to go on
+    bool formal = true;          // "vous" in the question before quitting
 };
 
 class Quest_Serie_T : public QDialog
@@ -78,6 +81,15 @@ public:
     QString freeText() const;
     const CorrectionsOverlay &overlay() const { return *m_overlay; }
 
+    // The keyboard's way (and a click's): pick a label, then its sentence
+    // (-1: back to the tray).
+    void selectLabel(int label); // -1: none
+    int selectedLabel() const { return m_selected; }
+    void placeSelectedLabel(int sentence);
+    // The correction note under the sentence at a screen position (empty
+    // while hidden).
+    QString correctionAt(int position) const;
+
     // The drag's data for a label, as the drop reads it.
     static QMimeData *labelMimeData(int label);
     static int labelOf(const QMimeData *data); // -1 when not a label
@@ -98,6 +110,8 @@ private:
     friend class LabelTray;
     void putAllBack();
     void relayout();
+    bool isRight(int label, int sentence) const;
+    void showCorrections();
 
     QuestionSetup m_setup;
     QList<int> m_positions;
@@ -108,6 +122,7 @@ private:
     QPlainTextEdit *m_freeText = nullptr;
     CorrectionsOverlay *m_overlay = nullptr;
     bool m_corrections = false;
+    int m_selected = -1;
 };
 
 // The help dialog ("1270"): the text and a button to close it.

@@ -3,6 +3,8 @@
 #include "platform/prompts.h"
 #include "platform/texts.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/quit_question.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/window_placement.h"
 #include "series/t/question_texts.h"
 #include "series/t/question_window/corrections.h"
@@ -60,6 +62,10 @@ Verification_Serie_T::Verification_Serie_T(const VerificationBlock &block, bool 
     prompt->setAlignment(Qt::AlignCenter);
     layout->addWidget(prompt);
 
+    // The statements scroll when the screen is short; the buttons stay.
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
     QFont sentenceFont = serifFont(12);
     sentenceFont.setWeight(QFont::Normal);
     for (int i = 0; i < 3; ++i) {
@@ -78,7 +84,7 @@ Verification_Serie_T::Verification_Serie_T(const VerificationBlock &block, bool 
         look.setColor(QPalette::Window, Qt::white);
         statement->setPalette(look);
         statement->setMargin(6);
-        statement->setMinimumWidth(560);
+        statement->setMinimumWidth(textColumnWidth(560, 120));
         box->addWidget(statement);
 
         auto *choices = new QHBoxLayout;
@@ -94,8 +100,9 @@ Verification_Serie_T::Verification_Serie_T(const VerificationBlock &block, bool 
         }
         choices->addStretch(1);
         box->addLayout(choices);
-        layout->addWidget(frame);
+        column->addWidget(frame);
     }
+    layout->addWidget(new FittingScrollArea(content, this), 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -157,7 +164,11 @@ void Verification_Serie_T::confirm()
     done(score);
 }
 
-void Verification_Serie_T::quit() { done(-5); }
+void Verification_Serie_T::quit()
+{
+    if (confirmQuit(this, m_formal))
+        done(-5);
+}
 
 void Verification_Serie_T::paintEvent(QPaintEvent *) { paintDialogBorder(*this); }
 

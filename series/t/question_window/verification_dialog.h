@@ -5,7 +5,7 @@
 // "7510"–"7512" (in that order). "OK" with a statement left unjudged reminds
 // that it is not finished and keeps the dialog open; otherwise the dialog
 // closes with the number of right answers (0 to 3), after the corrections
-// when they are on. "&Quitter" closes with -5.
+// when they are on. "&Quitter" closes with -5 once the learner confirms.
 
 #include "series/t/questions.h"
 
@@ -34,7 +34,7 @@ public:
     const CorrectionsOverlay &overlay() const { return *m_overlay; }
 
     void confirm(); // as "OK"
-    void quit();    // as "&Quitter"
+    void quit();    // as "&Quitter": asks first
     void reject() override {}
 
     // Object name of the button of a verdict for statement i.

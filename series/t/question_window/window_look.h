@@ -11,7 +11,9 @@ inline void paintDialogBorder(QWidget &dialog)
 {
     QPainter painter(&dialog);
     painter.setPen(QPen(QColor(120, 120, 120), 2));
-    painter.drawRect(dialog.rect().adjusted(1, 1, -1, -1));
+    // Inside the whole width, also when a fractional scale leaves part of a
+    // device pixel past the last logical one.
+    painter.drawRect(QRectF(dialog.rect()).adjusted(1, 1, -1, -1));
 }
 
 } // namespace odra

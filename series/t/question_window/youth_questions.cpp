@@ -53,6 +53,7 @@ QuestionSetup youthQuestion(int question, const QuestionBlock &block, bool forma
     setup.help = questionHelp(formal);
     setup.notFinished = notFinishedText(formal);
     setup.corrections = corrections;
+    setup.formal = formal;
     switch (question) {
     case 1:
         setup.sentencePoints = 11; // five long sentences

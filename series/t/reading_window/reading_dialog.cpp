@@ -5,6 +5,8 @@
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "platform/widgets/exercise_frame.h"
+#include "platform/widgets/quit_question.h"
+#include "platform/main_program.h"
 #include "platform/widgets/window_placement.h"
 #include "results_store/resultat.h"
 #include "series/t/reading_texts.h"
@@ -258,16 +260,14 @@ void Dial_Serie_T::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!m_started) {
         m_started = true;
-        // Once the book is on screen: its cover first, then the pages.
+        // Once the book is on screen, at its full size: the pages.
         QTimer::singleShot(0, this, &Dial_Serie_T::start);
     }
 }
 
 void Dial_Serie_T::start()
 {
-    const QPointer<Dial_Serie_T> self(this);
-    Affiche_Couverture(this, m_library, kCoverSeries, m_text, true, -1);
-    if (self && isVisible())
+    if (isVisible())
         buildPages();
 }
 
@@ -286,11 +286,14 @@ void Dial_Serie_T::buildPages()
 
 void Dial_Serie_T::layOut()
 {
+    // Laid out in the book's own measure: a larger screen shows the same
+    // lines, larger.
     const QWidget *area = m_stack->leftArea();
-    PageLayout layout = layOutText(m_content.words, m_content.header.layout, m_words->metrics(), area->width(),
-                                   area->height());
+    const double scale = bookScale(size());
+    PageLayout layout = layOutText(m_content.words, m_content.header.layout, m_words->metrics(),
+                                   int(area->width() / scale), int(area->height() / scale));
     const int count = layout.pageCount;
-    m_words->setLayout(std::move(layout), m_stack->leftArea()->geometry(), m_stack->rightArea()->geometry());
+    m_words->setLayout(std::move(layout), m_stack->leftArea()->geometry(), m_stack->rightArea()->geometry(), scale);
     // Laid out again on a new size: stay on the same page as far as it goes.
     const int keep = m_pages ? m_pages->page() : 1;
     m_pages.emplace(count);
@@ -318,6 +321,8 @@ void Dial_Serie_T::updateControls()
     m_previous->setEnabled(m_pages && m_pages->previousEnabled());
     m_next->setEnabled(m_pages && m_pages->nextEnabled());
     m_fin->setEnabled(finEnabled());
+    // Enter goes on: to the next page, then to the end of the reading.
+    (m_next->isEnabled() ? m_next : m_fin)->setDefault(true);
     m_pageLabel->setText(m_pages ? texts::kReadingPage.toString() + QString::number(m_pages->page()) +
                                        texts::kReadingOf.toString() + QString::number(m_pages->pageCount())
                                  : QString());
@@ -381,7 +386,7 @@ void Dial_Serie_T::finish()
 
 void Dial_Serie_T::quit()
 {
-    if (!m_official)
+    if (!m_official && confirmQuit(this, isFormal(env().addressForm(m_learner))))
         done(-5);
 }
 
@@ -467,7 +472,8 @@ bool Dial_Serie_T::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-int runSeriesTReading(QWidget *parent, int library, int learner, bool official, int text, long &speed)
+int runSeriesTReading(QWidget *parent, int library, int learner, bool official, int text, long &speed,
+                      ReadingCover cover)
 {
     const QString path = paths::seriesText(library, 'T', text, QStringLiteral("tul"));
     const std::optional<QByteArray> bytes = env().files().readAll(path);
@@ -486,6 +492,10 @@ int runSeriesTReading(QWidget *parent, int library, int learner, bool official, 
         minimum = minimumReadingSeconds(latestSeriesT(store, learner), int(content->words.size()));
     }
     Dial_Serie_T book(parent, library, learner, official, text, std::move(*content), minimum);
+    // The book is built, its cover shown over the window below, then the
+    // book opens: the learner never sees an empty book behind the cover.
+    if (cover == ReadingCover::Shown)
+        Affiche_Couverture(parent, library, kCoverSeries, text, true, cover::kModeOrdinary);
     if (book.exec() != text)
         return -5;
     speed = long(book.speed());

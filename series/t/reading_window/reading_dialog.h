@@ -26,11 +26,14 @@ class KeyForwarderT;
 // (otherwise the quit button is offered and nothing is stored). Returns the
 // text number with `speed` set (words per hour), or -5 when the learner quit,
 // the text could not be read or the speed could not be stored; the learner
-// has then been told why.
-int runSeriesTReading(QWidget *parent, int library, int learner, bool official, int text, long &speed);
+// has then been told why. The book's cover is shown before the book opens,
+// unless the caller has shown it already.
+enum class ReadingCover { Shown, AlreadyShown };
+int runSeriesTReading(QWidget *parent, int library, int learner, bool official, int text, long &speed,
+                      ReadingCover cover = ReadingCover::Shown);
 
-// The full-screen book. Its cover window opens first, modally; then the pages
-// are laid out, the pointer placed on the buttons and the time counted.
+// The full-screen book. Once it is on screen the pages are laid out, the
+// pointer placed on the buttons and the time counted.
 class Dial_Serie_T final : public QDialog
 {
     Q_OBJECT
@@ -56,7 +59,7 @@ public slots:
     void nextPage();
     void previousPage();
     void finish(); // "Fin", when it is enabled
-    void quit();   // free choice only
+    void quit();   // free choice only; asks first
     void done(int result) override;
     // Escape and the window's close command leave the book open.
     void reject() override {}

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace odra {
 
 namespace {
@@ -67,11 +69,19 @@ Serie_T::Serie_T(QWidget *parent, bool twoPages) : QWidget(parent), m_metrics(tw
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Serie_T::setLayout(PageLayout layout, QRect left, QRect right)
+double bookScale(QSize window)
+{
+    constexpr double kDesignWidth = 1280.0;
+    constexpr double kDesignHeight = 800.0;
+    return std::max(1.0, std::min(window.width() / kDesignWidth, window.height() / kDesignHeight));
+}
+
+void Serie_T::setLayout(PageLayout layout, QRect left, QRect right, double scale)
 {
     m_layout = std::move(layout);
     m_left = left;
     m_right = right;
+    m_scale = scale > 0 ? scale : 1.0;
     m_page = 1;
     update();
 }
@@ -86,6 +96,8 @@ void Serie_T::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(Qt::black);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(m_scale, m_scale);
     const int lineHeight = m_metrics.lineHeight();
     int style = -1;
     for (const PlacedWord &word : m_layout.words) {
@@ -96,7 +108,8 @@ void Serie_T::paintEvent(QPaintEvent *)
             painter.setFont(m_metrics.font(style));
         }
         const QRect &area = word.side == 0 ? m_left : m_right;
-        painter.drawText(QPoint(area.left() + word.x, area.top() + word.line * lineHeight), word.text);
+        painter.drawText(QPointF(area.left() / m_scale + word.x, area.top() / m_scale + word.line * lineHeight),
+                         word.text);
     }
 }
 

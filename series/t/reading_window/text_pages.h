@@ -32,8 +32,14 @@ private:
     int m_lineHeight = 0;
 };
 
+// The book is designed for a 1280 x 800 screen; on a larger one its page and
+// its type grow together by this factor, so the lines keep the length they
+// have there. Never below 1: a small screen keeps the type's own size.
+double bookScale(QSize window);
+
 // Paints the words of the current page: one page area, or the two facing
-// areas of a pair. Areas are in this widget's coordinates.
+// areas of a pair. Areas are in this widget's coordinates; the words are
+// placed in the book's own measure and drawn `scale` times larger.
 class Serie_T final : public QWidget
 {
     Q_OBJECT
@@ -41,7 +47,8 @@ public:
     Serie_T(QWidget *parent, bool twoPages);
 
     const FontMetricsT &metrics() const { return m_metrics; }
-    void setLayout(PageLayout layout, QRect left, QRect right);
+    void setLayout(PageLayout layout, QRect left, QRect right, double scale = 1.0);
+    double scale() const { return m_scale; }
     const PageLayout &pageLayout() const { return m_layout; }
     QRect area(int side) const { return side == 0 ? m_left : m_right; }
     void showPage(int page);
@@ -55,6 +62,7 @@ private:
     PageLayout m_layout;
     QRect m_left;
     QRect m_right;
+    double m_scale = 1.0;
     int m_page = 1;
 };
 

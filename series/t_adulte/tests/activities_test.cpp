@@ -205,5 +205,17 @@ TEST(AdultStorage, FreeChoiceComprehensionIsNotWeighted)
     EXPECT_EQ(poor.comprehension, 10); // ((10 - 50) x 2) x 0.5 + 50
 }
 
+TEST(AdultStorage, FreeChoiceComprehensionCountsTheHalfPoint)
+{
+    // P = ((42.5 - 40) x 100 / 40) x 0.5 + 50 = 53.125, where the truncated
+    // total 42 would give 52.5.
+    const Resultat_T record = freeChoiceRecord(20000, 300, 42.5, 40, 5);
+    EXPECT_EQ(record.comprehension, 53);
+    EXPECT_EQ(record.questionScore, 42);
+    EXPECT_EQ(record.verificationScore, 42);
+    // A = 0.625 x 53.125 - 12.5 = 20.703; B = (14371 - 3000) / 540 = 21.057
+    EXPECT_EQ(record.finalMark, 41); // 20.703 + 21.057 - 0.354 / 2 = 41.58
+}
+
 } // namespace
 } // namespace odra::adult

@@ -1,6 +1,6 @@
 // Shows one of the adult activity windows on a bundled text, to look at it:
 //
-//   apercu_t_adulte <mots|suite|resumes|vues|vue> [texte]
+//   apercu_t_adulte <mots|suite|resumes|vues|vue|livre> [texte]
 
 #include "platform/environment.h"
 #include "platform/paths.h"
@@ -8,6 +8,8 @@
 #include "series/t_adulte/activities.h"
 #include "series/t_adulte/adult_texts.h"
 #include "series/t_adulte/window/activity_dialogs.h"
+#include "series/t/reading_window/reading_dialog.h"
+#include "platform/widgets/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,11 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const QString which = args.value(1, QStringLiteral("mots"));
     const int text = args.value(2, QStringLiteral("0")).toInt();
+    if (which == QLatin1String("livre")) {
+        // The reading window on the text, as a free choice (no cover).
+        long speed = 0;
+        return runSeriesTReading(nullptr, 2, 0, false, text, speed, ReadingCover::AlreadyShown) == text ? 0 : 1;
+    }
     const std::optional<QByteArray> bytes = env().files().readAll(paths::seriesText(2, 'T', text, QStringLiteral("Que")));
     if (!bytes)
         return 1;
@@ -61,6 +68,8 @@ int main(int argc, char **argv)
         dialog = std::make_unique<LayoutViewsDialog>(layout, -1, true, false);
     else
         dialog = std::make_unique<LayoutViewsDialog>(layout, 2, false, false);
+    // Placed as the series places it.
+    centreOnFirstShow(dialog.get());
     dialog->show();
     return app.exec();
 }

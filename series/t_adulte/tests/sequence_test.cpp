@@ -15,6 +15,7 @@
 #include "series/t/reading_window/reading_dialog.h"
 #include "series/t_adulte/window/activity_dialogs.h"
 #include "platform/prompts.h"
+#include "platform/widgets/quit_question.h"
 #include "platform/testing/widget_helpers.h"
 
 #include <QAbstractButton>
@@ -200,9 +201,9 @@ TEST_F(AdultSequenceTest, AFullTrainingRunStoresOneResultWithItsTotal)
     Learner learner;
     EXPECT_EQ(run(learner, true), 1);
 
-    // The cover with its first sentence comes first, then the key words.
-    // (The reading window shows the book again, in its ordinary form.)
-    EXPECT_EQ(learner.coverWithSentence, (QList<bool>{true, false}));
+    // The cover with its first sentence comes first, then the key words;
+    // the reading window does not show it again.
+    EXPECT_EQ(learner.coverWithSentence, (QList<bool>{true}));
     ASSERT_GE(learner.seen.size(), 2);
     EXPECT_EQ(learner.seen[1], QStringLiteral("25000"));
     // The counts refused, with their messages, then the announcement.
@@ -248,7 +249,10 @@ TEST_F(AdultSequenceTest, QuittingTheFirstKeyWordsEndsBeforeAnyReading)
 {
     Learner learner;
     learner.quitFirstKeyWords = true;
+    prompts.script({Button::Yes});
     EXPECT_EQ(run(learner, true), -5);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, texts::kQuitExerciseFormal.toString());
     EXPECT_TRUE(learner.seen.contains(QStringLiteral("25000")));
     EXPECT_FALSE(learner.seen.contains(QStringLiteral("lecture")));
     Resultat_T none;
@@ -275,7 +279,7 @@ TEST_F(AdultSequenceTest, FreeChoiceWritesTheTotalTwiceAndCorrectionsStopWhenAsk
     // (2 + 7 + 4) x 1.5 = 19.5, + 79: 98.5, kept as 98.
     EXPECT_EQ(record.questionScore, 98);
     EXPECT_EQ(record.verificationScore, 98);
-    EXPECT_EQ(record.comprehension, 81); // ((98 - 60) x 100 / 60) x 0.5 + 50, unweighted
+    EXPECT_EQ(record.comprehension, 82); // ((98.5 - 60) x 100 / 60) x 0.5 + 50 = 82.08, unweighted
     EXPECT_EQ(record.text, 0);
     Resultat_T none;
     EXPECT_EQ(storedResults(none), 0); // free choice stores nothing in the results

@@ -3,6 +3,8 @@
 #include "platform/texts.h"
 #include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/quit_question.h"
+#include "platform/widgets/screen_fit.h"
 #include "platform/widgets/window_placement.h"
 #include "series/t/question_texts.h"
 #include "series/t/question_window/corrections.h"
@@ -49,19 +51,22 @@ QString withCapital(QString text)
     return text;
 }
 
-QPlainTextEdit *sentenceBox(int id, const QString &text, QWidget *parent, int points)
+QLabel *sentenceBox(int id, const QString &text, QWidget *parent, int points)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new QLabel(text, parent);
     box->setObjectName(QString::number(id));
-    box->setReadOnly(true);
-    box->setPlainText(text);
+    box->setTextFormat(Qt::PlainText);
+    box->setWordWrap(true);
     box->setFont(serifFont(points));
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    box->setMinimumWidth(460);
-    const int lines = std::max(2, int(text.count(QLatin1Char('\n')) + 1) + int(text.size() / 70));
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * std::min(lines, 5) + 14);
-    box->setTextInteractionFlags(Qt::NoTextInteraction);
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setMargin(5);
+    box->setAutoFillBackground(true);
+    QPalette look = box->palette();
+    look.setColor(QPalette::Window, Qt::white);
+    box->setPalette(look);
+    box->setMinimumWidth(300);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return box;
 }
 
@@ -73,14 +78,16 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent, const QFont &font)
     return label;
 }
 
-QToolButton *pictureButton(int id, QWidget *parent)
+QPushButton *pictureButton(int id, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new QPushButton(parent);
     button->setObjectName(QString::number(id));
     button->setIcon(arrowPicture());
     button->setIconSize(QSize(48, 48));
-    button->setAutoRaise(true);
+    button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(texts::kOk.toString());
+    button->setDefault(true);
     return button;
 }
 
@@ -102,8 +109,11 @@ AdultActivityDialog::AdultActivityDialog(int dialogNumber, const QString &title,
     line->setMinimumWidth(520);
     m_outer->addWidget(heading);
     m_outer->addWidget(line);
-    m_body = new QVBoxLayout;
-    m_outer->addLayout(m_body);
+    // The activity scrolls when the screen is short; the buttons stay.
+    auto *content = new QWidget(this);
+    m_body = new QVBoxLayout(content);
+    m_body->setContentsMargins(0, 0, 0, 0);
+    m_outer->addWidget(new FittingScrollArea(content, this), 1);
     m_overlay = new CorrectionsOverlay(this);
 }
 
@@ -112,6 +122,7 @@ void AdultActivityDialog::addButtons(QAbstractButton *confirmButton, const QStri
     auto *row = new QHBoxLayout;
     auto *quit = new QPushButton(texts::kQuit.toString(), this);
     quit->setObjectName(QStringLiteral("1500"));
+    quit->setAutoDefault(false); // Enter never quits
     connect(quit, &QPushButton::clicked, this, &AdultActivityDialog::quit);
     row->addWidget(quit);
     row->addStretch();
@@ -123,6 +134,12 @@ void AdultActivityDialog::addButtons(QAbstractButton *confirmButton, const QStri
     row->addWidget(confirmButton);
     connect(confirmButton, &QAbstractButton::clicked, this, &AdultActivityDialog::confirm);
     m_outer->addLayout(row);
+}
+
+void AdultActivityDialog::quit()
+{
+    if (confirmQuit(this, m_formal))
+        done(-5);
 }
 
 void AdultActivityDialog::paintEvent(QPaintEvent *)

@@ -14,8 +14,7 @@
 class QAbstractButton;
 class QFont;
 class QLabel;
-class QPlainTextEdit;
-class QToolButton;
+class QPushButton;
 class QVBoxLayout;
 
 namespace odra {
@@ -34,7 +33,7 @@ public:
 
 public slots:
     virtual void confirm() = 0;
-    void quit() { done(-5); }
+    void quit(); // asks first
 
 protected:
     AdultActivityDialog(int dialogNumber, const QString &title, const QString &instruction, bool formal,
@@ -60,11 +59,13 @@ private:
 };
 
 // Pieces the activity windows share.
-// A round picture button with an arrow, the exercise's "go on".
-QToolButton *pictureButton(int id, QWidget *parent);
+// A round picture button with an arrow, the exercise's "go on": the
+// window's default button, so Enter goes on.
+QPushButton *pictureButton(int id, QWidget *parent);
 QString withCapital(QString text);
-// A read-only box sized to hold its sentence.
-QPlainTextEdit *sentenceBox(int id, const QString &text, QWidget *parent, int points = 12);
+// A sentence in a white sunken box, as tall as its wrapped lines need at
+// whatever width the window gives it.
+QLabel *sentenceBox(int id, const QString &text, QWidget *parent, int points = 12);
 QLabel *wrappedLabel(const QString &text, QWidget *parent, const QFont &font);
 
 } // namespace odra

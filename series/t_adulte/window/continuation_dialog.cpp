@@ -5,6 +5,8 @@
 #include "series/t_adulte/adult_texts.h"
 #include "series/t_adulte/window/corrections_choice.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>

@@ -5,6 +5,7 @@
 #include "series/t/question_texts.h"
 #include "series/t_adulte/adult_texts.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,6 +44,7 @@ KeyWordsDialog::KeyWordsDialog(KeyWordBlock block, Run run, bool formal, bool co
     m_counter = new QLineEdit(this);
     m_counter->setObjectName(QStringLiteral("25235"));
     m_counter->setReadOnly(true);
+    m_counter->setFocusPolicy(Qt::NoFocus); // shown, never typed in
     m_counter->setAlignment(Qt::AlignCenter);
     m_counter->setFont(sansFont(12, true));
     m_counter->setFixedWidth(70);

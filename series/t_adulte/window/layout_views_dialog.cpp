@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,6 +136,7 @@ LayoutViewsDialog::LayoutViewsDialog(LayoutBlock block, int view, bool formal, b
             picture->setPixmap(QPixmap::fromImage(
                 image.scaled(kSmallView - QSize(6, 6), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         picture->installEventFilter(this);
+        picture->setFocusPolicy(firstMode() ? Qt::StrongFocus : Qt::NoFocus); // Space picks it
         auto *caption = new QLabel(this);
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(sansFont(10, true));
@@ -210,7 +212,8 @@ void LayoutViewsDialog::refresh()
 
 bool LayoutViewsDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress
+        || (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)) {
         for (int v = 0; v < kViews; ++v) {
             if (watched == m_views[std::size_t(v)]) {
                 selectView(v);

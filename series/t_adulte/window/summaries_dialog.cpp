@@ -6,8 +6,10 @@
 #include "series/t_adulte/window/corrections_choice.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -35,10 +37,13 @@ SummariesDialog::SummariesDialog(SummaryBlock block, bool formal, bool correctio
         marker->setFixedWidth(70);
         marker->setAutoFillBackground(true);
         marker->setAlignment(Qt::AlignCenter);
+        marker->setCursor(Qt::PointingHandCursor);
+        marker->installEventFilter(this);
         auto *box = sentenceBox(25140 + i, text, this, 11);
         box->setCursor(Qt::PointingHandCursor);
-        box->viewport()->setCursor(Qt::PointingHandCursor);
-        box->viewport()->installEventFilter(this);
+        // Space picks the sentence that has the focus; Enter goes on.
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
         m_markers[std::size_t(i)] = marker;
         m_sentences[std::size_t(i)] = box;
         // A little room between the résumés and the reactions.
@@ -70,18 +75,25 @@ void SummariesDialog::refresh()
         QPalette palette = m_markers[std::size_t(i)]->palette();
         palette.setColor(QPalette::Window, on ? QColor(255, 230, 120) : QColor(230, 230, 230));
         m_markers[std::size_t(i)]->setPalette(palette);
-        QPalette text = m_sentences[std::size_t(i)]->palette();
-        text.setColor(QPalette::Base, on ? QColor(255, 250, 205) : Qt::white);
-        m_sentences[std::size_t(i)]->setPalette(text);
+        QLabel *box = m_sentences[std::size_t(i)];
+        QPalette text = box->palette();
+        text.setColor(QPalette::Window, on ? QColor(255, 250, 205) : Qt::white);
+        box->setPalette(text);
+        box->setStyleSheet(on ? QStringLiteral("QLabel { border: 2px solid #c09000; } QLabel:focus { border: 2px solid #0050c0; }")
+                              : QStringLiteral("QLabel:focus { border: 2px solid #0050c0; }"));
     }
 }
 
 bool SummariesDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    const bool click = event->type() == QEvent::MouseButtonPress;
+    const bool space = event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space;
+    if (click || space) {
+        // The marker "Rés. n" / "Réac. n" answers a click as its sentence does.
         for (int i = 0; i < kSummaries + kReactions; ++i) {
-            if (watched == m_sentences[std::size_t(i)]->viewport()) {
+            if (watched == m_sentences[std::size_t(i)] || (click && watched == m_markers[std::size_t(i)])) {
                 select(i);
+                m_sentences[std::size_t(i)]->setFocus(Qt::MouseFocusReason);
                 return true;
             }
         }

@@ -33,7 +33,7 @@ private:
     adult::SummaryBlock m_block;
     int m_summary = -1;
     std::array<bool, adult::kReactions> m_reactions{};
-    std::array<QPlainTextEdit *, adult::kSummaries + adult::kReactions> m_sentences{};
+    std::array<QLabel *, adult::kSummaries + adult::kReactions> m_sentences{};
     std::array<QLabel *, adult::kSummaries + adult::kReactions> m_markers{};
 };
 

@@ -14,6 +14,7 @@
 #include "platform/widgets/window_placement.h"
 #include "platform/testing/household_fixture.h"
 #include "platform/testing/widget_helpers.h"
+#include "platform/testing/leaving_exercise.h"
 #include "series/t/question_window/tests/modal_driver.h"
 
 #include <QAbstractButton>
@@ -238,15 +239,80 @@ TEST_F(QuestionDialogTest, OkBeforeEveryLabelIsPlacedRemindsAndKeepsTheDialogOpe
     EXPECT_EQ(result, 24);
 }
 
-TEST_F(QuestionDialogTest, QuitAbandonsWithMinusFiveAndEscapeDoesNot)
+TEST_F(QuestionDialogTest, EnterGoesOnAndQuittingAsksFirst)
 {
-    Quest_Serie_T dialog(youthQuestion(3, blockOf(3), false, false), reversed(3));
+    for (const bool formal : {false, true}) {
+        SCOPED_TRACE(formal);
+        Quest_Serie_T finished(youthQuestion(3, blockOf(3), formal, false), reversed(3));
+        EXPECT_EQ(runModal(finished, [&] {
+                      finished.placeLabel(0, 0);
+                      testing::pressEnter(finished, child<QPushButton>(finished, 1));
+                  }),
+                  14);
+        Quest_Serie_T left(youthQuestion(3, blockOf(3), formal, false), reversed(3));
+        EXPECT_EQ(runModal(left, [&] { testing::quitAfterNoThenYes(left, prompts, formal); }), -5);
+    }
+    Verification_Serie_T check(VerificationBlock{}, false, false);
+    EXPECT_EQ(runModal(check, [&] {
+                  for (int i = 0; i < 3; ++i)
+                      check.setAnswer(i, Verdict::True);
+                  testing::pressEnter(check, child<QPushButton>(check, 1));
+              }),
+              verificationScore(VerificationBlock{}.expected, {Verdict::True, Verdict::True, Verdict::True}));
+    Verification_Serie_T leftCheck(VerificationBlock{}, true, false);
+    EXPECT_EQ(runModal(leftCheck, [&] { testing::quitAfterNoThenYes(leftCheck, prompts, true); }), -5);
+}
+
+// The keyboard alone places the labels: a label picked with Enter or Space,
+// then its sentence; Tab runs through the labels, then the sentences from
+// the top, then the buttons.
+TEST_F(QuestionDialogTest, TheKeyboardPlacesTheLabelsInReadingOrder)
+{
+    Quest_Serie_T dialog(youthQuestion(1, blockOf(1), false, false), reversed(5));
     const int result = runModal(dialog, [&] {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        EXPECT_TRUE(dialog.isVisible());
-        QTest::mouseClick(child<QPushButton>(dialog, 2), Qt::LeftButton);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget *first = QApplication::focusWidget();
+        ASSERT_EQ(first, child<QLabel>(dialog, 1211)) << "the first label has the focus";
+        QStringList order;
+        QWidget *w = first;
+        for (int i = 0; i < 10; ++i) {
+            order.append(w->objectName());
+            w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible())
+                w = w->nextInFocusChain();
+        }
+        EXPECT_EQ(order, (QStringList{"1211", "1212", "1213", "1214", "row0", "row1", "row2", "row3", "row4", "tray"}));
+        // Each label onto the sentence of its own rank, shown at position 4 - rank.
+        for (int label = 0; label < 4; ++label) {
+            QWidget *chip = child<QLabel>(dialog, 1211 + label);
+            chip->setFocus();
+            QTest::keyClick(chip, label % 2 ? Qt::Key_Space : Qt::Key_Return);
+            EXPECT_EQ(dialog.selectedLabel(), label);
+            QWidget *row = dialog.findChild<QWidget *>(QStringLiteral("row%1").arg(4 - label));
+            QTest::keyClick(row, label % 2 ? Qt::Key_Return : Qt::Key_Space);
+            EXPECT_EQ(dialog.placement().value(label), label);
+            EXPECT_TRUE(dialog.isVisible()) << "Enter on a sentence places the label, it does not go on";
+        }
+        // All placed: the focus is on "OK" and Enter goes on.
+        EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(dialog, 1));
+        testing::pressEnter(dialog, child<QPushButton>(dialog, 1));
     });
-    EXPECT_EQ(result, -5);
+    EXPECT_EQ(result, 24);
+}
+
+// A click picks a label and a click on a sentence puts it there, as a drag does.
+TEST_F(QuestionDialogTest, AClickOnALabelThenOnASentencePlacesIt)
+{
+    Quest_Serie_T dialog(youthQuestion(0, blockOf(0), false, false), reversed(4));
+    runModal(dialog, [&] {
+        QTest::mouseClick(child<QLabel>(dialog, 1212), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QWidget *>(QStringLiteral("row0")), Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(dialog.placement(), (QList<int>{-1, 3, -1}));
+        EXPECT_EQ(dialog.selectedLabel(), -1);
+        prompts.script({Button::Yes});
+        dialog.quit();
+    });
 }
 
 TEST_F(QuestionDialogTest, TextsFollowTheFormOfAddress)
@@ -398,6 +464,7 @@ TEST_F(QuestionDialogTest, VerificationCountsTheStatementsJudgedAsExpected)
             unfinished.setAnswer(2, Verdict::NotSaid);
             unfinished.confirm();
             EXPECT_TRUE(unfinished.isVisible());
+            prompts.script({Button::Yes});
             unfinished.quit();
         });
     }
@@ -464,10 +531,18 @@ TEST_F(QuestionDialogTest, CorrectionsAreDrawnThenKeptOrTurnedOff)
     // With corrections on: the right label circled, the wrong one crossed.
     Quest_Serie_T corrected(youthQuestion(0, blockOf(0), false, true), reversed(4));
     QList<CorrectionMark> marks;
+    QStringList notes;
+    QList<QRect> chips;
     {
         ModalDriver driver([&](QWidget *window) {
             if (window->objectName() == QLatin1String("31004")) {
                 marks = corrected.overlay().marks();
+                for (int position = 0; position < 4; ++position)
+                    notes.append(corrected.correctionAt(position));
+                for (int label = 0; label < 3; ++label) {
+                    const QWidget *chip = child<QWidget>(corrected, 1211 + label);
+                    chips.append(QRect(chip->mapTo(&corrected, QPoint()), chip->size()));
+                }
                 child<QPushButton>(*window, 2)->click();
             }
         });
@@ -483,6 +558,17 @@ TEST_F(QuestionDialogTest, CorrectionsAreDrawnThenKeptOrTurnedOff)
     EXPECT_TRUE(marks[0].right);
     EXPECT_FALSE(marks[1].right);
     EXPECT_FALSE(marks[2].right);
+    // The wrong labels stay readable: their crosses lie beside them.
+    for (const CorrectionMark &mark : marks) {
+        if (!mark.right)
+            EXPECT_FALSE(mark.area.intersects(chips[1]) || mark.area.intersects(chips[2]));
+    }
+    // Under each wrong label, the label that belonged there (sentence k at
+    // position 3 - k: the third label's sentence at 1, the second's at 2);
+    // nothing under the right one.
+    const QString secondLabel = texts::text(1221), thirdLabel = texts::text(1222);
+    EXPECT_EQ(notes, (QStringList{QString(), QStringLiteral("Il fallait : « %1 »").arg(thirdLabel),
+                                  QStringLiteral("Il fallait : « %1 »").arg(secondLabel), QString()}));
     EXPECT_FALSE(corrected.correctionsOn());
 }
 

@@ -104,8 +104,10 @@ protected:
                 learner.messages.append(message->text());
                 message->button()->click();
             } else if (auto *check = qobject_cast<Verification_Serie_T *>(window)) {
-                if (learner.quitAt == 0)
+                if (learner.quitAt == 0) {
+                    prompts.script({Button::Yes});
                     return check->quit();
+                }
                 clock.advance(kDialogMs);
                 for (int i = 0; i < 3; ++i)
                     check->setAnswer(i, learner.verdicts[i]);
@@ -116,8 +118,10 @@ protected:
                 for (int rank = 0; rank < kSentencesPerQuestion[q]; ++rank)
                     sentences.append(child<QLabel>(*question, 1206 + question->positionOf(rank))->text());
                 learner.shown.append(sentences);
-                if (learner.quitAt == q + 1)
+                if (learner.quitAt == q + 1) {
+                    prompts.script({Button::Yes});
                     return question->quit();
+                }
                 clock.advance(kDialogMs);
                 for (int label = 0; label < learner.placements[q].size(); ++label)
                     question->placeLabel(label, learner.placements[q][label]);

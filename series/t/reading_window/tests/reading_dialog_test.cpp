@@ -4,6 +4,8 @@
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
 #include "platform/testing/widget_helpers.h"
+#include "platform/testing/leaving_exercise.h"
+#include "platform/main_program.h"
 #include "platform/texts.h"
 #include "results_store/resultat.h"
 #include "series/t/exo_t.h"
@@ -94,6 +96,9 @@ protected:
             if (auto *cover = qobject_cast<TCouv *>(modal)) {
                 ++covers;
                 EXPECT_FALSE(driven);
+                // The cover comes first, over no empty book.
+                for (QWidget *top : QApplication::topLevelWidgets())
+                    EXPECT_FALSE(qobject_cast<Dial_Serie_T *>(top) && top->isVisible()) << "the book is open behind its cover";
                 cover->accept();
                 return;
             }
@@ -178,14 +183,14 @@ TEST_F(ReadingTest, TurnsThePagesOfABundledTextWithTheKeys)
         book.close();
         EXPECT_TRUE(book.isVisible());
         EXPECT_TRUE(book.pointerConfined());
-        child<QPushButton>(book, 1500)->click();
+        testing::quitAfterNoThenYes(book, prompts, isFormal(env().addressForm(kLearner)));
         EXPECT_FALSE(book.pointerConfined());
     });
     EXPECT_EQ(result, -5);
     EXPECT_EQ(speed, 1234);
     EXPECT_EQ(covers, 1);
     EXPECT_TRUE(stored().isEmpty());
-    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().size(), 2) << "the two quit questions, nothing else";
     EXPECT_EQ(seriesTSession().text, -1);
 }
 
@@ -250,6 +255,37 @@ INSTANTIATE_TEST_SUITE_P(Minimum, FinTest,
                                            FinCase{"DefaultTargetMinimumFirst", false, 36, false},
                                            FinCase{"AfterASlowReading", true, 336, true}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The book keeps its lines from the 1280 x 800 design: a larger screen
+// scales page and type together, a smaller one keeps the type's size.
+TEST(BookScale, GrowsWithTheScreenFromTheDesign)
+{
+    struct Case { QSize window; double scale; };
+    for (const Case c : {Case{{1280, 800}, 1.0}, Case{{1920, 1080}, 1.35}, Case{{2560, 1600}, 2.0},
+                         Case{{853, 533}, 1.0}, Case{{1920, 800}, 1.0}}) {
+        EXPECT_DOUBLE_EQ(bookScale(c.window), c.scale) << c.window.width() << "x" << c.window.height();
+    }
+}
+
+// Enter turns to the next page, and on the last page ends the reading once
+// "Fin" is open.
+TEST_F(ReadingTest, EnterGoesOnPageByPageThenEnds)
+{
+    install(4, wordsText(700, EnTete_T::Ragged));
+    long speed = 0;
+    const int result = read(false, 4, speed, [&](Dial_Serie_T &book) {
+        ASSERT_GT(book.pageCount(), 1);
+        while (book.page() < book.pageCount()) {
+            const int before = book.page();
+            testing::pressEnter(book, child<QPushButton>(book, 706));
+            EXPECT_EQ(book.page(), before + 1);
+        }
+        ticks(book, 36);
+        ASSERT_TRUE(enabled(book, 708));
+        testing::pressEnter(book, child<QPushButton>(book, 708));
+    });
+    EXPECT_EQ(result, 4);
+}
 
 TEST_F(ReadingTest, AnOfficialReadingStoresItsSpeedAndLeavesTheSessionToTheQuestions)
 {
