@@ -114,7 +114,7 @@ WindowSpec makeSpec(char series)
                      QStringLiteral("Compréhension"), {0, 100}, {quantity({}, green)}),
                  tab(QStringLiteral("Compréhension pondérée"), QStringLiteral("Évolution de la compréhension pondérée"),
                      QStringLiteral("Compréhension pondérée"), {0, 100}, {highlighted({}, green, red)}),
-                 tab(QStringLiteral("Vitesse"), QStringLiteral("Évolution de la vitesse de  lecture"),
+                 tab(QStringLiteral("Vitesse"), QStringLiteral("Évolution de la vitesse de lecture"),
                      QStringLiteral("Vitesse de lecture en mots par heure"), {0, 50000, 2000},
                      {highlighted(QStringLiteral("Vitesse Texte"), green, green, QStringLiteral("Lecture du texte")),
                       highlighted(QStringLiteral("Vitesse Série"), blue, blue,

@@ -18,10 +18,10 @@ QHash<int, QString> &table()
              QStringLiteral("Inscription impossible : \r\nla famille compte déjà sept inscrits.\r\n"
                             "Supprimez un inscrit pour en inscrire un autre.")},
             {int(Id::RepairHint),
-             QStringLiteral("Permet de remédier au message : Impossible de faire une série, cet individu est déjà.")},
+             QStringLiteral("Permet de remédier au message « Utilisation impossible : cette personne est en train de faire une série ».")},
             {int(Id::SilhouetteFontMissing),
-             QStringLiteral("Impossible de charger la police de Caractère SILHOUETTE\r\n"
-                            "Recopiez là depuis vos disquettes d'installation")},
+             QStringLiteral("Impossible de charger la police de caractères SILHOUETTE.\r\n"
+                            "Recopiez-la depuis les fichiers d'installation d'ODRA.")},
             {int(Id::TrainingHint), QStringLiteral("Entraînement : choisissez votre nom, puis faites la série suivante de votre parcours.")},
             {int(Id::HistoryHint), QStringLiteral("Historique : refaire le dernier exercice d'une série, dans les mêmes conditions.")},
             {int(Id::FreeChoiceHint), QStringLiteral("Exercice au choix : refaire un exercice d'une série déjà faite.")},
@@ -31,7 +31,7 @@ QHash<int, QString> &table()
             {int(Id::BackupScheduleHint), QStringLiteral("Choisir tous les combien de jours les résultats sont sauvegardés.")},
             {int(Id::QuitHint), QStringLiteral("Quitter ODRA (la sauvegarde des résultats se fait si elle est prévue).")},
             {int(Id::AboutHint), QStringLiteral("Version d'ODRA et droits d'auteur.")},
-            {int(Id::MakerPresentationHint), QStringLiteral("Diaporama de présentation de l'KVB.")},
+            {int(Id::MakerPresentationHint), QStringLiteral("Diaporama de présentation de KVB.")},
             {int(Id::ForumHint), QStringLiteral("Ouvrir le forum sur ODRA dans votre navigateur.")},
             {int(Id::WebPagesHint), QStringLiteral("Ouvrir les pages Web d'ODRA dans votre navigateur.")},
             {int(Id::ManagementHelpHint), QStringLiteral("Aide sur la gestion : inscriptions, suppressions, sauvegardes.")},
@@ -65,6 +65,30 @@ void registerTexts(std::initializer_list<std::pair<int, QString>> numbered)
 {
     for (const auto &[number, text] : numbered)
         table().insert(number, text);
+}
+
+QString agreed(QStringView text, bool female)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype open = text.indexOf(u'{', from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
+        if (close < 0) {
+            out += text.mid(from);
+            break;
+        }
+        const QStringView inside = text.mid(open + 1, close - open - 1);
+        const qsizetype bar = inside.indexOf(u'|');
+        out += text.mid(from, open - from);
+        if (bar < 0 || inside.indexOf(u'|', bar + 1) >= 0 || inside.contains(u'{'))
+            out += text.mid(open, close - open + 1); // not a choice: kept as written
+        else
+            out += female ? inside.mid(bar + 1) : inside.left(bar);
+        from = close + 1;
+    }
+    return out;
 }
 
 } // namespace odra::texts

@@ -67,10 +67,18 @@ struct AddressedText
     QStringView familiar; // "tu"
 };
 
+// The words of a text that refer to the learner, agreed: each "{prêt|prête}"
+// keeps its first form for a man or a boy and its second for a woman or a girl.
+QString agreed(QStringView text, bool female);
+
 // Buttons named alike in several parts.
 inline constexpr QStringView kOk = u"OK";
 inline constexpr QStringView kQuit = u"&Quitter";
 inline constexpr QStringView kHelp = u"&Aide";
+
+// The program's name: the main window's caption and the title of a message
+// that has none of its own.
+inline constexpr QStringView kProgramName = u"ODRA pour la famille";
 
 // Captions.
 inline constexpr QStringView kFileProblemTitle = u"Pb de fichiers";

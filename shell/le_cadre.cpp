@@ -75,11 +75,11 @@ void Le_Cadre::buildMenu()
 
     QMenu *help = bar->addMenu(caption(u"&Aide"));
     help->setObjectName(QStringLiteral("menuAide"));
-    addCommand(help, kMakerPresentation, caption(u"Présentation de l'KVB "));
-    QMenu *contact = help->addMenu(caption(u"Contacter l'KVB"));
+    addCommand(help, kMakerPresentation, caption(u"Présentation de KVB "));
+    QMenu *contact = help->addMenu(caption(u"Contacter KVB"));
     addCommand(contact, kForum, caption(u"Forum sur ODRA"));
-    addCommand(contact, kWebPages, caption(u"Pages &WEB..."));
-    QMenu *program = help->addMenu(caption(u"Aide sur Odra..."));
+    addCommand(contact, kWebPages, caption(u"Pages &Web…"));
+    QMenu *program = help->addMenu(caption(u"Aide sur ODRA…"));
     addCommand(program, kManagementHelp, caption(u"Gestion "));
     addCommand(program, kTrainingHelp, caption(u"Entraînement "));
     addCommand(program, kFreeChoiceHelp, caption(u"Exercice au choix "));
@@ -93,7 +93,7 @@ void Le_Cadre::buildMenu()
     addCommand(help, kReadingHelp, caption(u"Aide sur l'acte de lecture..."));
     addCommand(help, kHelpingHelp, caption(u"Aide pour aider..."));
     addCommand(help, kHelpOnHelp, caption(u"Aide sur l'Aide"));
-    addCommand(help, kAbout, caption(u"À  propos..."));
+    addCommand(help, kAbout, texts::kAboutTitle.toString());
 
     addCommand(bar, kQuit, caption(u"&Quitter"));
 }

@@ -9,10 +9,10 @@ namespace odra::texts {
 
 // Main window.
 inline constexpr QStringView kMainCaptionAtStart = u"ODRA";
-inline constexpr QStringView kMainCaption = u"ODRA pour la famille";
+inline constexpr QStringView kMainCaption = kProgramName;
 inline constexpr QStringView kCopyrightNotice = u"© 2026 ODRA pour la famille — logiciel libre";
 inline constexpr QStringView kSlideShowTitle = u"Lancement du Diaporama";
-inline constexpr QStringView kAboutTitle = u"A propos...";
+inline constexpr QStringView kAboutTitle = u"À propos…";
 inline constexpr QStringView kAboutVersion = u"Version";
 inline constexpr QStringView kSpecialBuildLinux = u"Édition Linux";
 inline constexpr QStringView kSpecialBuildRevision = u"Édition Linux, révision %1"; // %1: the commit

@@ -73,7 +73,7 @@ TEST(WindowSpecs, EveryWindowHasItsTabsAndTheTextsThatAreEasyToGetWrong)
     }
     EXPECT_EQ(charts::windowSpec('B').caption, QStringLiteral("Résultats à la série B"));
     EXPECT_EQ(charts::windowSpec('F').charts[1].tabName, QStringLiteral("Titres, Mots-clés && résumés"));
-    EXPECT_EQ(charts::windowSpec('T').charts[3].title, QStringLiteral("Évolution de la vitesse de  lecture"));
+    EXPECT_EQ(charts::windowSpec('T').charts[3].title, QStringLiteral("Évolution de la vitesse de lecture"));
     EXPECT_EQ(charts::windowSpec('B').charts[0].quantities[1].highlightColour, charts::Colour::Red);
     EXPECT_EQ(charts::windowSpec('T').charts[3].quantities[1].highlightName, QStringLiteral("Texte et Questions"));
     EXPECT_EQ(charts::windowSpec('A').charts[0].y.min, -0.2);

@@ -211,7 +211,7 @@ TEST_F(ChartWindows, EveryWindowShowsItsTabsTitlesAxesAndColoursEvenWithoutResul
     }
     // The texts easiest to get wrong, as a user reads them.
     EXPECT_EQ(open('F')->findChild<QTabWidget *>()->tabText(1), QStringLiteral("Titres, Mots-clés && résumés"));
-    EXPECT_EQ(plainTitle(open('T')->charts()[3]), QStringLiteral("Évolution de la vitesse de  lecture"));
+    EXPECT_EQ(plainTitle(open('T')->charts()[3]), QStringLiteral("Évolution de la vitesse de lecture"));
     EXPECT_EQ(curve(open('B')->charts()[0], QStringLiteral("point1"))->color(), QColor(255, 0, 0));
     EXPECT_EQ(axis(open('T')->charts()[3], Qt::Vertical)->tickInterval(), 2000);
 }

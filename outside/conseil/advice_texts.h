@@ -49,6 +49,7 @@ inline constexpr AddressedText kGreetingOverAYear = {
     u"Quel plaisir de te revoir : reprenons tranquillement.",
 };
 
+// "{…|…}" agrees with the learner (texts::agreed).
 struct ReadingAdvice
 {
     QStringView title;
@@ -113,10 +114,10 @@ inline constexpr ReadingAdvice kReadingAdvice[] = {
     {u"Faire des pauses",
      {u"Au bout d'une vingtaine de minutes, l'attention baisse. Levez les yeux, regardez au loin quelques "
       u"instants, redites-vous en une phrase ce que vous venez de lire, puis reprenez : vous repartirez "
-      u"plus frais.",
+      u"{plus frais|plus fraîche}.",
       u"Au bout d'une vingtaine de minutes, l'attention baisse. Lève les yeux, regarde au loin quelques "
       u"instants, redis-toi en une phrase ce que tu viens de lire, puis reprends : tu repartiras "
-      u"plus frais."}},
+      u"{plus frais|plus fraîche}."}},
     {u"Une bonne lumière, une bonne position",
      {u"Lisez sous une lumière suffisante, qui vient de côté et ne fait pas de reflet sur la page. Asseyez-vous "
       u"le dos droit, le livre à une quarantaine de centimètres des yeux et un peu incliné : les yeux et le "

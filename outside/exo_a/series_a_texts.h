@@ -12,15 +12,15 @@ inline constexpr QStringView kSeriesAReplayCaption = u"Série A — historique";
 inline constexpr QStringView kSeriesAProgress = u"liste %1 sur %2";
 inline constexpr QStringView kSeriesAConditions = u"Empan : %1 caractères — Affichage : %2 ms";
 
-// What to do, in both forms of address.
+// What to do, in both forms of address; "{…|…}" agrees with the learner (texts::agreed).
 inline constexpr QStringView kSeriesAIntroFamiliar =
     u"Fixe bien la croix au centre : un mot va apparaître très vite à sa place.\r\n"
     u"Tape ensuite le mot que tu as vu et appuie sur Entrée.\r\n"
-    u"Quand tu es prêt, clique sur « Commencer ».";
+    u"Quand tu es {prêt|prête}, clique sur « Commencer ».";
 inline constexpr QStringView kSeriesAIntroFormal =
     u"Fixez bien la croix au centre : un mot va apparaître très vite à sa place.\r\n"
     u"Tapez ensuite le mot que vous avez vu et appuyez sur Entrée.\r\n"
-    u"Quand vous êtes prêt, cliquez sur « Commencer ».";
+    u"Quand vous êtes {prêt|prête}, cliquez sur « Commencer ».";
 inline constexpr QStringView kSeriesAReplayIntroFamiliar =
     u"Tu vas revoir les mêmes mots, montrés aussi longtemps que la première fois.\r\n"
     u"Fixe la croix, tape le mot que tu as vu et appuie sur Entrée.";

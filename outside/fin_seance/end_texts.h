@@ -8,7 +8,7 @@
 namespace odra::texts {
 
 // End window: the end of the run, of a training period, of the whole training.
-inline constexpr QStringView kEndWindowCaption = u"ODRA pour la famille";
+inline constexpr QStringView kEndWindowCaption = kProgramName;
 inline constexpr QStringView kEndClose = u"&Fermer";
 inline constexpr QStringView kEndRunTitle = u"À bientôt !";
 inline constexpr QStringView kEndRunText =

@@ -1,5 +1,7 @@
 #include "platform/widgets/qt_prompts.h"
 
+#include "platform/texts.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -42,7 +44,9 @@ constexpr Mapping kStandard[] = {
 
 Button QtPrompts::show(const Message &message)
 {
-    QMessageBox box(toQt(message.icon), message.title, displayText(message.text),
+    // Without a title of its own a box would show the executable's name.
+    const QString title = message.title.isEmpty() ? texts::kProgramName.toString() : message.title;
+    QMessageBox box(toQt(message.icon), title, displayText(message.text),
                     QMessageBox::NoButton, message.owner);
     QList<std::pair<QAbstractButton *, Button>> buttons;
     for (const Mapping &m : kStandard) {

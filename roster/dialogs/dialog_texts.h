@@ -41,7 +41,7 @@ inline constexpr QStringView kEnrolmentDate = u"Date :";
 inline constexpr QStringView kEnrolmentCheckTitle = u"ATTENTION...";
 inline constexpr QStringView kDataIncomplete = u"Les données sont incomplètes...";
 inline constexpr QStringView kBirthYearTooEarly = u"L'année de naissance doit être supérieure à 1904.";
-inline constexpr QStringView kEnrolmentDiskFull = u"Inscription Impossible : \r\nPlus assez de place sur le disque.";
+inline constexpr QStringView kEnrolmentDiskFull = u"Inscription impossible : \r\nPlus assez de place sur le disque.";
 inline constexpr QStringView kLearnerGone =
     u"Cet inscrit ne figure plus dans le fichier des inscrits :\r\nses données ne peuvent pas être modifiées.";
 
@@ -54,9 +54,9 @@ inline constexpr QStringView kModeFreeChoice = u"Choix libre";
 inline constexpr QStringView kLearnerBusy = u"UTILISATION IMPOSSIBLE : \r\nCette personne est en train de faire une série.";
 inline constexpr QStringView kLearnerBusyOnNetwork =
     u"UTILISATION IMPOSSIBLE : \r\nCette personne est en train de faire une série.\r\n\r\n"
-    u"Si ce n'est pas la cas, veuillez contacter une personne ressource de votre réseau.";
+    u"Si ce n'est pas le cas, veuillez contacter une personne ressource de votre réseau.";
 inline constexpr QStringView kRunTheRepair = u"Lancez la réparation des inscrits, par la commande [GESTION + RÉPARATION]";
-inline constexpr QStringView kLearnerAlreadyTraining = u"Cet personne est déjà en train de faire une série";
+inline constexpr QStringView kLearnerAlreadyTraining = u"Cette personne est déjà en train de faire une série";
 
 // Deletion, position and follow-up of the learners.
 inline constexpr QStringView kDeletionTitle = u"Suppression d'inscrit(s)";
@@ -65,7 +65,7 @@ inline constexpr QStringView kWillBeDeletedFemale = u"va être supprimée...";
 inline constexpr QStringView kDeleteAll = u"&Tous";
 inline constexpr QStringView kPositionTitle = u"Position";
 inline constexpr QStringView kPositionRecord = u"&Fiche";
-inline constexpr QStringView kPositionPlan = u"Plan N°";
+inline constexpr QStringView kPositionPlan = u"Plan n°";
 inline constexpr QStringView kPositionNextSeries = u"Prochaine série";
 inline constexpr QStringView kPositionDuration = u"Durée\r\nde\r\nl'entraînement";
 inline constexpr QStringView kPositionLastPassage = u"Dernier passage";
@@ -73,7 +73,7 @@ inline constexpr QStringView kPositionChart = u"Résultats &%1"; // %1: the seri
 inline constexpr QStringView kPositionFinished = u"FINI !";
 inline constexpr QStringView kPositionBravo = u"BRAVO !";
 inline constexpr QStringView kPositionHours = u" h ";
-inline constexpr QStringView kPositionMinutes = u" mn.";
+inline constexpr QStringView kPositionMinutes = u" min";
 inline constexpr QStringView kPositionStart = u"Début";
 inline constexpr QStringView kFollowUpTitle = u"Suivi de la famille";
 inline constexpr QStringView kFollowUpNobody = u"Pas d'inscrit";

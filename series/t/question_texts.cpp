@@ -36,8 +36,8 @@ void registerSeriesTQuestionTexts()
         QStringLiteral("L'idée principale dit en une phrase de quoi parle tout le texte. Une idée importante "
                        "aide à comprendre l'histoire ; un détail pourrait manquer sans que l'histoire change."));
     add(QuestionId::Help2,
-        QStringLiteral("Pour l'ordre des événements, il faut se demander ce qui arrive en premier, puis "
-                       "ensuite, et ainsi de suite jusqu'à la fin de l'histoire."));
+        QStringLiteral("Pour l'ordre des événements, il faut se demander ce qui arrive en premier, ce qui "
+                       "vient ensuite, et ainsi de suite jusqu'à la fin de l'histoire."));
     add(QuestionId::Help3,
         QStringLiteral("Le meilleur titre annonce l'essentiel du texte ; le moins bon ne parle que d'une "
                        "petite partie. Un titre qui ne va pas du tout reste sans étiquette."));

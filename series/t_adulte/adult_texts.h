@@ -84,7 +84,7 @@ inline constexpr QStringView kAdultPartShown = u"En couleur : %1"; // the name o
 
 // Names of the parts of a page, as the view buttons show them.
 inline constexpr QStringView kAdultPartNotes = u"&Notes";
-inline constexpr QStringView kAdultPartBackCover = u"4ème &couv";
+inline constexpr QStringView kAdultPartBackCover = u"4e de &couv.";
 inline constexpr QStringView kAdultPartBanner = u"&Bandeau";
 inline constexpr QStringView kAdultPartStandfirst = u"C&hapeau";
 inline constexpr QStringView kAdultPartTitle = u"&Titre";

@@ -29,6 +29,19 @@ public:
     void postCommand(int, long, long) override {}
 };
 
+// Answers the address-form query with a fixed code: 0 "vous" and a boy or
+// man, 1 "vous" and a girl or woman, 2 "tu" and a boy, 3 "tu" and a girl.
+class FixedAddress final : public MainProgram
+{
+public:
+    explicit FixedAddress(int code) : m_code(code) {}
+    int addressForm(int) override { return m_code; }
+    void postCommand(int, long, long) override {}
+
+private:
+    int m_code;
+};
+
 class SeriesAWindowTest : public odra::testing::HouseholdTest
 {
 protected:
@@ -258,6 +271,34 @@ TEST_F(SeriesAWindowTest, TheWordIsFlashedInAWhiteFramedScreen)
     EXPECT_EQ(look.pixelColor(width / 2, height - 7), QColor(255, 0, 0));
     EXPECT_EQ(look.pixelColor(7, height / 2), QColor(255, 255, 0));
     EXPECT_EQ(look.pixelColor(30, 60), QColor(Qt::white));
+}
+
+TEST_F(SeriesAWindowTest, TheInstructionAgreesWithTheLearnersGender)
+{
+    const struct
+    {
+        int code;
+        const char *ready;
+    } cases[] = {
+        {0, "Quand vous êtes prêt, cliquez"},
+        {1, "Quand vous êtes prête, cliquez"},
+        {2, "Quand tu es prêt, clique"},
+        {3, "Quand tu es prête, clique"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        FixedAddress address(c.code);
+        env().setMainProgram(&address);
+        QString shown;
+        onOpen = [&](ExerciseWindow &w) {
+            shown = child<QLabel>(w, QStringLiteral("consigne"))->text();
+            w.done(-100);
+        };
+        run({1, kLearner, false, false}, right);
+        env().setMainProgram(nullptr);
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.ready))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(u'{') || shown.contains(u'|')) << shown.toStdString();
+    }
 }
 
 } // namespace

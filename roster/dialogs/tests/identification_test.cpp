@@ -176,7 +176,7 @@ TEST_F(IdenNomTest, BusyLearnerOnANetworkDriveIsRefused)
         clickOk(typed);
     });
     EXPECT_EQ(typedResult, Iden_Nom::kRefused);
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Cet personne est déjà en train de faire une série")});
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Cette personne est déjà en train de faire une série")});
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Martin Paul")});
 }
 

@@ -64,8 +64,8 @@ TEST_F(RepairTest, OffAFixedDiskWarnsFirstThenRepairs)
 TEST_F(RepairTest, BusyFlagsThatCannotBeReplacedAreReportedAndKept)
 {
     const QString impossible = QStringLiteral(
-        "Impossible de régler le problème.\r\nVeuillez fermer tous les instances d'ODRA, "
-        "et lancer le programme indépendant : \r\nREMONTE.EXE");
+        "Impossible de régler le problème.\r\nVeuillez fermer toutes les instances d'ODRA, "
+        "puis relancer la réparation : \r\nmenu Gestion, commande Réparation.");
 
     files.failOn(FileOp::Remove, QStringLiteral("OUVRE.TUL"), 1);
     maintenance::runRepair(nullptr);
