@@ -49,14 +49,14 @@ WindowSpec makeSpec(char series)
     switch (series) {
     case 'A':
         return {'A', QStringLiteral("Résultats à la série A d'ODRA"),
-                {general(QStringLiteral("Série A : Évolution du nombre de listes sans faute"),
+                {general(QStringLiteral("Série A\u00A0: Évolution du nombre de listes sans faute"),
                          QStringLiteral("Listes sans faute"), {-0.2, 6, 1}, {quantity({}, green)}),
                  tab(QStringLiteral("Taille des empans de lecture"),
-                     QStringLiteral("Série A : Évolution de la taille des empans"),
+                     QStringLiteral("Série A\u00A0: Évolution de la taille des empans"),
                      QStringLiteral("Taille des empans"), {5, 29},
                      {quantity(QStringLiteral("Taille au début"), green),
                       quantity(QStringLiteral("Taille à la fin"), blue)}),
-                 tab(QStringLiteral("Temps d'affichage"), QStringLiteral("Série A : Évolution du temps d'affichage"),
+                 tab(QStringLiteral("Temps d'affichage"), QStringLiteral("Série A\u00A0: Évolution du temps d'affichage"),
                      QStringLiteral("Temps d'affichage en ms."), {25, 450},
                      {quantity(QStringLiteral("Temps affichage début"), green),
                       quantity(QStringLiteral("Temps affichage fin"), blue)})}};
@@ -68,7 +68,7 @@ WindowSpec makeSpec(char series)
                           highlighted(QStringLiteral("Fin de série"), blue, red)})}};
     case 'C':
         return {'C', QStringLiteral("Résultats à la série C d'ODRA"),
-                {general(QStringLiteral("Série C : Évolution du nombre de listes sans faute"),
+                {general(QStringLiteral("Série C\u00A0: Évolution du nombre de listes sans faute"),
                          QStringLiteral("Listes sans faute"), {-0.2, 6.1}, {quantity({}, green)}),
                  tab(QStringLiteral("Identification"), QStringLiteral("Identification"),
                      QStringLiteral("Identification"), {-0.1, 100, 10},
@@ -440,7 +440,7 @@ SeriesEWords loadSeriesEWords(int learner, int level, const std::optional<QByteA
 
 QString categoryMemo(const SeriesEWords &words, int category)
 {
-    QStringList lines{QStringLiteral("Mot...\t\tpoints"), QString(14, QChar(0x2014))};
+    QStringList lines{QStringLiteral("Mot…\t\tpoints"), QString(14, QChar(0x2014))};
     for (const HoleWord &hole : words.holes) {
         if (hole.category == category)
             lines.append(QStringLiteral("%1\t\t%2").arg(hole.word).arg(hole.points));

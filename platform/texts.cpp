@@ -10,21 +10,21 @@ QHash<int, QString> &table()
 {
     static QHash<int, QString> numbered = [] {
         QHash<int, QString> table{
-            {int(Id::NoLearnerYet), QStringLiteral("Il n'y a pas encore d'inscrit !!!")},
-            {int(Id::DeletionInProgress), QStringLiteral("Suppression en cours...")},
-            {int(Id::TransferInProgress), QStringLiteral("Transfert en cours...")},
-            {int(Id::WillBeDeletedMale), QStringLiteral("va être supprimé...")},
+            {int(Id::NoLearnerYet), QStringLiteral("Il n'y a pas encore d'inscrit\u00A0!!!")},
+            {int(Id::DeletionInProgress), QStringLiteral("Suppression en cours…")},
+            {int(Id::TransferInProgress), QStringLiteral("Transfert en cours…")},
+            {int(Id::WillBeDeletedMale), QStringLiteral("va être supprimé…")},
             {int(Id::HouseholdFull),
-             QStringLiteral("Inscription impossible : \r\nla famille compte déjà sept inscrits.\r\n"
+             QStringLiteral("Inscription impossible\u00A0: \r\nla famille compte déjà sept inscrits.\r\n"
                             "Supprimez un inscrit pour en inscrire un autre.")},
             {int(Id::RepairHint),
-             QStringLiteral("Permet de remédier au message « Utilisation impossible : cette personne est en train de faire une série ».")},
+             QStringLiteral("Permet de remédier au message «\u00A0Utilisation impossible\u00A0: cette personne est en train de faire une série\u00A0».")},
             {int(Id::SilhouetteFontMissing),
              QStringLiteral("Impossible de charger la police de caractères SILHOUETTE.\r\n"
                             "Recopiez-la depuis les fichiers d'installation d'ODRA.")},
-            {int(Id::TrainingHint), QStringLiteral("Entraînement : choisissez votre nom, puis faites la série suivante de votre parcours.")},
-            {int(Id::HistoryHint), QStringLiteral("Historique : refaire le dernier exercice d'une série, dans les mêmes conditions.")},
-            {int(Id::FreeChoiceHint), QStringLiteral("Exercice au choix : refaire un exercice d'une série déjà faite.")},
+            {int(Id::TrainingHint), QStringLiteral("Entraînement\u00A0: choisissez votre nom, puis faites la série suivante de votre parcours.")},
+            {int(Id::HistoryHint), QStringLiteral("Historique\u00A0: refaire le dernier exercice d'une série, dans les mêmes conditions.")},
+            {int(Id::FreeChoiceHint), QStringLiteral("Exercice au choix\u00A0: refaire un exercice d'une série déjà faite.")},
             {int(Id::EnrolHint), QStringLiteral("Inscrire une nouvelle personne de la famille (sept inscrits au plus).")},
             {int(Id::ViewLearnerHint), QStringLiteral("Voir où en est un inscrit, ses résultats et sa fiche.")},
             {int(Id::DeleteLearnersHint), QStringLiteral("Supprimer un ou plusieurs inscrits, avec leurs résultats.")},
@@ -34,7 +34,7 @@ QHash<int, QString> &table()
             {int(Id::MakerPresentationHint), QStringLiteral("Diaporama de présentation de KVB.")},
             {int(Id::ForumHint), QStringLiteral("Ouvrir le forum sur ODRA dans votre navigateur.")},
             {int(Id::WebPagesHint), QStringLiteral("Ouvrir les pages Web d'ODRA dans votre navigateur.")},
-            {int(Id::ManagementHelpHint), QStringLiteral("Aide sur la gestion : inscriptions, suppressions, sauvegardes.")},
+            {int(Id::ManagementHelpHint), QStringLiteral("Aide sur la gestion\u00A0: inscriptions, suppressions, sauvegardes.")},
             {int(Id::TrainingHelpHint), QStringLiteral("Aide sur l'entraînement.")},
             {int(Id::FreeChoiceHelpHint), QStringLiteral("Aide sur les exercices au choix.")},
             {int(Id::HistoryHelpHint), QStringLiteral("Aide sur l'historique.")},
@@ -46,7 +46,7 @@ QHash<int, QString> &table()
             {int(Id::SeriesEHelpHint), QStringLiteral("Diaporama de présentation de la série E.")},
             {int(Id::SeriesFHelpHint), QStringLiteral("Diaporama de présentation de la série F.")},
             {int(Id::SeriesTHelpHint), QStringLiteral("Diaporama de présentation de la série T Jeunesse.")},
-            {int(Id::ReadingHelpHint), QStringLiteral("Comment lit-on ? Quelques explications sur l'acte de lecture.")},
+            {int(Id::ReadingHelpHint), QStringLiteral("Comment lit-on\u00A0? Quelques explications sur l'acte de lecture.")},
             {int(Id::HelpingHelpHint), QStringLiteral("Conseils aux adultes qui accompagnent un lecteur.")},
             {int(Id::HelpOnHelpHint), QStringLiteral("Comment se servir de l'aide d'ODRA.")},
         };

@@ -91,17 +91,17 @@ inline constexpr QStringView kRosterLockedRead =
 
 // A result that could not be stored, in the store and in the series.
 inline constexpr QStringView kResultsNotSaved =
-    u"Le résultat n'a pas pu être enregistré dans le fichier :\r\n";
+    u"Le résultat n'a pas pu être enregistré dans le fichier\u00A0:\r\n";
 
 // A question file that cannot be opened, in the charts and the cover window.
 inline constexpr QStringView kQuestionFileUnreadable =
-    u"Le fichier qui contient les questions ne peut pas être ouvert...";
+    u"Le fichier qui contient les questions ne peut pas être ouvert…";
 
 // Help viewer.
 inline constexpr QStringView kHelpBack = u"Précédent";
 inline constexpr QStringView kHelpForward = u"Suivant";
 inline constexpr QStringView kHelpContents = u"Sommaire";
 inline constexpr QStringView kHelpWindowTitle = u"Aide d'ODRA"; // for a page without a title
-inline constexpr QStringView kHelpFileMissing = u"Le fichier d'aide est introuvable ou illisible :\r\n";
+inline constexpr QStringView kHelpFileMissing = u"Le fichier d'aide est introuvable ou illisible\u00A0:\r\n";
 
 } // namespace odra::texts

@@ -18,7 +18,7 @@ QString frenchTypography(QStringView text)
     out.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == u'.' && text.mid(i, 3) == u"...") {
+        if (c == u'.' && text.mid(i, 3).count(u'.') == 3) {
             out += kEllipsis;
             i += 2;
             continue;

@@ -61,7 +61,7 @@ void Le_Cadre::buildMenu()
     QMenuBar *bar = menuBar();
     bar->setNativeMenuBar(false);
 
-    QMenu *management = bar->addMenu(caption(u"&Gestion..."));
+    QMenu *management = bar->addMenu(caption(u"&Gestion…"));
     management->setObjectName(QStringLiteral("menuGestion"));
     addCommand(management, kEnrol, caption(u"     Inscription"));
     management->addSeparator();
@@ -89,9 +89,9 @@ void Le_Cadre::buildMenu()
     QMenu *seriesT = program->addMenu(caption(u"Aide sur la série T"));
     addCommand(seriesT, kSeriesTHelp, caption(u"Aide sur la série T Jeunesse"));
     addCommand(seriesT, kSeriesTAdultHelp, caption(u"Aide sur la série T Adulte"));
-    addCommand(program, kCredits, caption(u"Crédits..."));
-    addCommand(help, kReadingHelp, caption(u"Aide sur l'acte de lecture..."));
-    addCommand(help, kHelpingHelp, caption(u"Aide pour aider..."));
+    addCommand(program, kCredits, caption(u"Crédits…"));
+    addCommand(help, kReadingHelp, caption(u"Aide sur l'acte de lecture…"));
+    addCommand(help, kHelpingHelp, caption(u"Aide pour aider…"));
     addCommand(help, kHelpOnHelp, caption(u"Aide sur l'Aide"));
     addCommand(help, kAbout, texts::kAboutTitle.toString());
 

@@ -457,7 +457,7 @@ protected:
 
     static QString memoOf(const QStringList &lines)
     {
-        return (QStringList{QStringLiteral("Mot...\t\tpoints"), QString(14, QChar(0x2014))} + lines)
+        return (QStringList{QStringLiteral("Mot…\t\tpoints"), QString(14, QChar(0x2014))} + lines)
             .join(QLatin1Char('\n'));
     }
 };
@@ -538,7 +538,7 @@ TEST_F(SeriesEWindow, AMissingWordListIsReportedAndTheWindowStillOpens)
     ASSERT_EQ(prompts.shown().size(), 1);
     const Message &shown = prompts.shown().front();
     EXPECT_EQ(shown.title, QStringLiteral("Erreur"));
-    EXPECT_EQ(shown.text, QStringLiteral("Le fichier qui contient les questions ne peut pas être ouvert..."));
+    EXPECT_EQ(shown.text, QStringLiteral("Le fichier qui contient les questions ne peut pas être ouvert…"));
     EXPECT_EQ(shown.icon, Icon::Stop);
     EXPECT_EQ(child<QPlainTextEdit>(&form, QStringLiteral("Memo"))->toPlainText(), memoOf({}));
     EXPECT_EQ(curve(form.charts()[1], QStringLiteral("point0"))->count(), 0);
@@ -619,7 +619,7 @@ TEST_F(SavingCharts, WithoutAKnownFileTypeOrWithAnUnwritableFileTheUserIsToldAnd
     click(form.get(), QStringLiteral("Sauver"));
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].title, QStringLiteral("Erreur"));
-    EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Pas de type de fichiers !!!"));
+    EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Pas de type de fichiers\u00A0!!!"));
     EXPECT_EQ(prompts.shown()[0].icon, Icon::Warning);
     EXPECT_FALSE(QDir(outFile(QString())).exists());
 

@@ -38,8 +38,8 @@ TEST(BookReference, TheModeChoosesTheRecordLength)
 
 TEST(BookReference, LabelsPublisherAndPrintedLines)
 {
-    EXPECT_EQ(extractLabel(true), QStringLiteral("Le texte qui va suivre est extrait de :"));
-    EXPECT_EQ(extractLabel(false), QStringLiteral("Le texte précédent est extrait de :"));
+    EXPECT_EQ(extractLabel(true), QStringLiteral("Le texte qui va suivre est extrait de\u00A0:"));
+    EXPECT_EQ(extractLabel(false), QStringLiteral("Le texte précédent est extrait de\u00A0:"));
     EXPECT_EQ(publisherLine(QStringLiteral("Éditions du Marronnier")), QString(QChar(0xA9)) + QStringLiteral(" Éditions du Marronnier"));
 
     const BookReference reference{QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("E"), {}, true};

@@ -25,7 +25,7 @@ inline constexpr QStringView kRepairNobodyWorking =
 // repair is then run again from the menu.
 inline constexpr QStringView kRepairImpossible =
     u"Impossible de régler le problème.\r\nVeuillez fermer toutes les instances d'ODRA, "
-    u"puis relancer la réparation : \r\nmenu Gestion, commande Réparation.";
-inline constexpr QStringView kRepairDone = u"Réparation réussie !";
+    u"puis relancer la réparation\u00A0: \r\nmenu Gestion, commande Réparation.";
+inline constexpr QStringView kRepairDone = u"Réparation réussie\u00A0!";
 
 } // namespace odra::texts

@@ -156,7 +156,7 @@ TEST_F(FrameTest, HintsOfTheCommandsShowInTheStatusBar)
         EXPECT_EQ(action->statusTip(), texts::text(command));
     }
     EXPECT_EQ(frame->commandAction(command::kRepair)->statusTip(),
-              QStringLiteral("Permet de remédier au message « Utilisation impossible : cette personne est en train de faire une série »."));
+              QStringLiteral("Permet de remédier au message «\u00A0Utilisation impossible\u00A0: cette personne est en train de faire une série\u00A0»."));
 
     // A menu item chosen, then a tool-bar button under the pointer.
     auto *management = frame->findChild<QMenu *>(QStringLiteral("menuGestion"));

@@ -132,7 +132,7 @@ TEST_F(FirstAdviceTest, WindowAsItOpens)
         EXPECT_TRUE(QTest::qWaitFor([yes] { return yes->hasFocus(); }, 1000));
         EXPECT_EQ(window.findChild<QPushButton *>("non")->text(), "Non");
         auto *again = window.findChild<QCheckBox *>("revoir");
-        EXPECT_EQ(again->text(), "Revoir cette fenêtre à chaque démarrage ?");
+        EXPECT_EQ(again->text(), "Revoir cette fenêtre à chaque démarrage\u00A0?");
         EXPECT_TRUE(again->isChecked());
 
         // The animation plays, and the bands frame the white window.

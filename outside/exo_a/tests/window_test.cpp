@@ -238,7 +238,7 @@ TEST_F(SeriesAWindowTest, QuittingReturnsAbandonedAndStoresNothing)
     });
     EXPECT_EQ(Execute_Serie_A(1, kLearner, true, false), kAbandoned);
     ASSERT_EQ(prompts.shown().size(), 2);
-    EXPECT_EQ(prompts.shown().at(0).text, "Veux-tu vraiment arrêter la série A ?\r\nRien ne sera enregistré.");
+    EXPECT_EQ(prompts.shown().at(0).text, "Veux-tu vraiment arrêter la série A\u00A0?\r\nRien ne sera enregistré.");
     int count = -1;
     latestOf(kLearner, &count);
     EXPECT_EQ(count, 0);

@@ -93,7 +93,7 @@ protected:
 TEST_F(EndWindowTest, EndOfTheRunSaysGoodbye)
 {
     const Shown shown = show(QString(), -1, Qt::Key_Escape);
-    EXPECT_EQ(shown.title, "À bientôt !");
+    EXPECT_EQ(shown.title, "À bientôt\u00A0!");
     EXPECT_EQ(shown.text, displayText(texts::kEndRunText.toString()));
 
     // White, framed by the light bands of the program's windows.

@@ -189,7 +189,7 @@ TEST_F(ChoiceListTest, MissingOrShortCataloguesLeaveTheNumbersAndOneMessage)
     EXPECT_TRUE(message.text.startsWith(texts::kCataloguesIncomplete.toString()));
     const QStringList lines = message.text.split(QStringLiteral("\r\n")).mid(2);
     EXPECT_EQ(lines, (QStringList{QStringLiteral("Fichier incomplet (textes 1) : ") + paths::bookCatalogue(1, 'D'),
-                                  QStringLiteral("Fichier introuvable ou illisible : ") + paths::bookCatalogue(1, 'E'),
+                                  QStringLiteral("Fichier introuvable ou illisible\u00A0: ") + paths::bookCatalogue(1, 'E'),
                                   QStringLiteral("Fichier incomplet (textes 6, 40) : ") + paths::bookCatalogue(1, 'F')}));
 
     // The choice still works.

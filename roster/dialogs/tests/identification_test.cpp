@@ -234,7 +234,7 @@ TEST_F(IdenNomTest, BusyLearnerOnARemovableDriveIsOnlyRefusedAtOk)
 
 TEST_F(IdenNomTest, WithoutRosterOrLearnerNobodyIsIdentified)
 {
-    const QString noLearner = QStringLiteral("Il n'y a pas encore d'inscrit !!!");
+    const QString noLearner = QStringLiteral("Il n'y a pas encore d'inscrit\u00A0!!!");
     {
         Iden_Nom dialog(nullptr, Iden_Nom::kTraining);
         EXPECT_EQ(dialog.exec(), Iden_Nom::kRefused);

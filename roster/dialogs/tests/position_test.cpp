@@ -153,8 +153,8 @@ TEST_F(PositionDialogTest, EachSelectionShowsWhereTheLearnerStands)
     EXPECT_TRUE(inTraining.record);
     EXPECT_EQ(inTraining.picture, QVariant(5068)); // adult library
 
-    EXPECT_EQ(finished.plan, QStringLiteral("FINI !"));
-    EXPECT_EQ(finished.next, QStringLiteral("BRAVO !"));
+    EXPECT_EQ(finished.plan, QStringLiteral("FINI\u00A0!"));
+    EXPECT_EQ(finished.next, QStringLiteral("BRAVO\u00A0!"));
     EXPECT_EQ(finished.charts, QStringLiteral("ABCDEFT"));
     EXPECT_EQ(finished.picture, QVariant(5067));
 
@@ -251,7 +251,7 @@ TEST_F(FollowUpTest, PositionWithoutAnyLearnerSaysSoAndDoesNotOpen)
 {
     Visualisation_Inscrit dialog(nullptr);
     EXPECT_EQ(dialog.exec(), Visualisation_Inscrit::kCancel);
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Il n'y a pas encore d'inscrit !!!")});
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Il n'y a pas encore d'inscrit\u00A0!!!")});
     EXPECT_EQ(dialog.Get_Ind(), -1);
 }
 

@@ -75,7 +75,7 @@ TEST(SeriesASource, FaultsAreNamedByTheirLine)
         {"a length too few", youth, wholeSource().replace("\nbbbbbbb\n", "\n"), 0,
          "il faut au moins 8 éléments de 7 caractères (il y en a 7)"},
         {"no library", QStringLiteral("listes/serie_a.txt"), wholeSource(), 0,
-         "le fichier doit être dans un dossier « jeunesse » ou « adulte »"},
+         "le fichier doit être dans un dossier «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»"},
     };
     for (const Case &c : cases) {
         Diagnostics diagnostics;

@@ -285,7 +285,7 @@ TEST_F(QuestionDialogTest, TextsFollowTheFormOfAddress)
         for (const QString &label : setup.labels)
             EXPECT_FALSE(label.isEmpty()) << q;
     }
-    EXPECT_EQ(youthQuestion(2, blockOf(2), false, false).heading, QStringLiteral("Un de ces titres :"));
+    EXPECT_EQ(youthQuestion(2, blockOf(2), false, false).heading, QStringLiteral("Un de ces titres\u00A0:"));
     const QuestionSetup sixth = youthQuestion(5, blockOf(5), false, false);
     EXPECT_EQ(sixth.labels[0], sixth.labels[1]);
 }
@@ -488,7 +488,7 @@ TEST_F(QuestionDialogTest, CorrectionsAreDrawnThenKeptOrTurnedOff)
 
 TEST_F(QuestionDialogTest, MessageTShowsItsTextWithThePictureOfItsKind)
 {
-    Message_T announcement(QStringLiteral("\r\nNous allons maintenant passer aux questions..."),
+    Message_T announcement(QStringLiteral("\r\nNous allons maintenant passer aux questions…"),
                            Message_T::Kind::Announcement);
     EXPECT_EQ(announcement.objectName(), QStringLiteral("599"));
     EXPECT_EQ(child<QLabel>(announcement, 898)->text(), QStringLiteral("\nNous allons maintenant passer aux questions..."));
