@@ -240,8 +240,8 @@ TEST_F(SeriesECategories, TheMemoListsTheWordsOfTheChosenCategory)
     const charts::SeriesEWords words = charts::loadSeriesEWords(kLearner, 1, std::nullopt);
     ASSERT_FALSE(words.wordListMissing);
     EXPECT_EQ(charts::categoryMemo(words, 0),
-              QStringLiteral("Mot...\t\tpoints\n——————————————\nmot0\t\t10\nmot4\t\t6\nmot8\t\t2"));
-    EXPECT_EQ(charts::categoryMemo(words, 9), QStringLiteral("Mot...\t\tpoints\n——————————————"));
+              QStringLiteral("Mot…\t\tpoints\n——————————————\nmot0\t\t10\nmot4\t\t6\nmot8\t\t2"));
+    EXPECT_EQ(charts::categoryMemo(words, 9), QStringLiteral("Mot…\t\tpoints\n——————————————"));
 }
 
 TEST_F(SeriesECategories, TheCategoryChartHighlightsTheAverageOfItsWords)
@@ -275,7 +275,7 @@ TEST_F(SeriesECategories, AMissingWordListIsReportedAndNothingIsCategorised)
     const charts::SeriesEWords words = charts::loadSeriesEWords(kLearner, 1, exercise().encode());
     EXPECT_TRUE(words.wordListMissing);
     EXPECT_EQ(words.holes.size(), 12);
-    EXPECT_EQ(charts::categoryMemo(words, 0), QStringLiteral("Mot...\t\tpoints\n——————————————"));
+    EXPECT_EQ(charts::categoryMemo(words, 0), QStringLiteral("Mot…\t\tpoints\n——————————————"));
 
     EXPECT_TRUE(charts::loadSeriesEWords(kLearner, 1, std::nullopt).holes.isEmpty()); // no history at all
 }

@@ -190,7 +190,7 @@ TEST_F(CoverTest, ARecordCutShortIsReportedWithItsFile)
     writeFile(paths::bookCatalogue(1, 'D'), toWin1252(QStringLiteral("d0.dib\nTitre\nAuteur\nÉd.\nd1.dib\nDernier")));
     TCouv window(nullptr, 1, 4, 1, true, cover::kModeOrdinary);
     EXPECT_EQ(text(window, 1002), QStringLiteral("Dernier"));
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("La référence du texte 1 manque dans le fichier :\r\n") +
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("La référence du texte 1 manque dans le fichier\u00A0:\r\n") +
                                            paths::bookCatalogue(1, 'D')});
 }
 
@@ -257,7 +257,7 @@ TEST_F(CoverTest, TheNetworkButtonOfSeriesTShowsTheQuestionFileAsANetwork)
         window.accept();
     });
     EXPECT_TRUE(
-        shown.startsWith(QStringLiteral("\n\n  ") + QString(9, QChar(0x2014)) + QStringLiteral("\nRÉSEAU : \n")))
+        shown.startsWith(QStringLiteral("\n\n  ") + QString(9, QChar(0x2014)) + QStringLiteral("\nRÉSEAU\u00A0: \n")))
         << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("\n• Il a dix ans.\n• Le loup court."))) << shown.toStdString();
 

@@ -73,6 +73,9 @@ def unescape(body):
     return "".join(out)
 
 
+CHAR_LITERAL = re.compile(r"'(?:[^'\\\n]|\\.){1,8}'")
+
+
 def literals(source):
     """Yields (line, text) for each string literal; adjacent literals are one."""
     i = 0
@@ -114,19 +117,14 @@ def literals(source):
         m = re.compile(r'(?:u8|u|U|L)?"').match(source, i)
         if m and (i == 0 or not (source[i - 1].isalnum() or source[i - 1] == "_")):
             j = m.end()
-            while source[j] != '"':
+            while j < n and source[j] not in '"\n':
                 j += 2 if source[j] == "\\" else 1
             text = unescape(source[m.end():j])
             pending = (pending[0], pending[1] + [text]) if pending else (line, [text])
             i = j + 1
             continue
-        if c == "'":
-            j = i + 1
-            while source[j] != "'":
-                j += 2 if source[j] == "\\" else 1
-            i = j + 1
-        else:
-            i += 1
+        m = CHAR_LITERAL.match(source, i) if c == "'" else None
+        i = m.end() if m else i + 1
         if pending:
             yield pending[0], "".join(pending[1])
             pending = None

@@ -125,7 +125,7 @@ TEST_F(FirstAdviceTest, WindowAsItOpens)
         EXPECT_GE(window.width(), 425);
         EXPECT_GE(window.height(), 167);
         EXPECT_EQ(window.findChild<QLabel *>("texte")->text(),
-                  "Voulez-vous regarder un diaporama\npour mieux comprendre\nle fonctionnement d'ODRA ?");
+                  "Voulez-vous regarder un diaporama\npour mieux comprendre\nle fonctionnement d'ODRA\u00A0?");
         auto *yes = window.findChild<QPushButton *>("oui");
         EXPECT_EQ(yes->text(), "Oui");
         EXPECT_TRUE(yes->isDefault());

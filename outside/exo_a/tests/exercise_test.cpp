@@ -204,7 +204,7 @@ TEST_F(SeriesAFilesTest, MissingOrDamagedFilesAreToldAndNothingStarts)
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown().at(0).title, "Pb de fichiers");
     EXPECT_EQ(prompts.shown().at(0).text,
-              "La liste des mots de la série A ne peut pas être lue (fichier introuvable) :\r\n" + list);
+              "La liste des mots de la série A ne peut pas être lue (fichier introuvable)\u00A0:\r\n" + list);
 
     writeFile(list, series_a_words::encode({QStringLiteral("lapin"), QStringLiteral("poule")}));
     EXPECT_FALSE(loadWordList(1).has_value());

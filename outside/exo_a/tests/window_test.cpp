@@ -130,9 +130,9 @@ TEST_F(SeriesAWindowTest, ATrainingRunStoresItsResultAndHistory)
     EXPECT_EQ(typedDuringExposure.count(QString()), typedDuringExposure.size());
 
     ASSERT_EQ(pauses.size(), 1 + kLists); // the start, five list ends, the end
-    EXPECT_EQ(pauses.at(1), "Liste 1 : 8 mot(s) juste(s) sur 8.\nBravo ! La liste suivante sera un peu plus difficile.");
-    EXPECT_EQ(pauses.at(3), "Liste 3 : 6 mot(s) juste(s) sur 8.\nLa liste suivante sera un peu plus facile.");
-    EXPECT_EQ(pauses.at(6), "Liste 6 : 8 mot(s) juste(s) sur 8.\nSérie terminée : 5 liste(s) sans faute sur 6.");
+    EXPECT_EQ(pauses.at(1), "Liste 1\u00A0: 8 mot(s) juste(s) sur 8.\nBravo\u00A0! La liste suivante sera un peu plus difficile.");
+    EXPECT_EQ(pauses.at(3), "Liste 3\u00A0: 6 mot(s) juste(s) sur 8.\nLa liste suivante sera un peu plus facile.");
+    EXPECT_EQ(pauses.at(6), "Liste 6\u00A0: 8 mot(s) juste(s) sur 8.\nSérie terminée\u00A0: 5 liste(s) sans faute sur 6.");
 
     int count = 0;
     const Resultat_A r = latestOf(kLearner, &count);
@@ -156,7 +156,7 @@ TEST_F(SeriesAWindowTest, ATrainingRunStoresItsResultAndHistory)
     QString firstConditions;
     onOpen = [&](ExerciseWindow &w) { firstConditions = child<QLabel>(w, QStringLiteral("conditions"))->text(); };
     EXPECT_EQ(run({1, kLearner, true, false}, right), 1);
-    EXPECT_EQ(firstConditions, "Empan : 8 caractères — Affichage : 180 ms");
+    EXPECT_EQ(firstConditions, "Empan\u00A0: 8 caractères — Affichage\u00A0: 180 ms");
     EXPECT_EQ(latestOf(kLearner, &count).spanStart, 8);
     EXPECT_EQ(count, 2);
 }
@@ -208,8 +208,8 @@ TEST_F(SeriesAWindowTest, AReplayShowsTheSameWordsAndStoresNothing)
         for (const Historique_A_Mot &w : list.words)
             firstWords.append(w.word);
     EXPECT_EQ(shown, firstWords);
-    EXPECT_TRUE(lastScore.contains("Série terminée : 0 liste(s) sans faute sur 6."));
-    EXPECT_TRUE(lastScore.contains("La première fois : 6 liste(s) sans faute sur 6."));
+    EXPECT_TRUE(lastScore.contains("Série terminée\u00A0: 0 liste(s) sans faute sur 6."));
+    EXPECT_TRUE(lastScore.contains("La première fois\u00A0: 6 liste(s) sans faute sur 6."));
     int count = 0;
     latestOf(kLearner, &count);
     EXPECT_EQ(count, 1);
