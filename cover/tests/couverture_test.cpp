@@ -256,8 +256,9 @@ TEST_F(CoverTest, TheNetworkButtonOfSeriesTShowsTheQuestionFileAsANetwork)
         child<QPushButton>(window, 637)->click();
         window.accept();
     });
+    // toPlainText() gives the no-break space after "RÉSEAU" back as a plain one.
     EXPECT_TRUE(
-        shown.startsWith(QStringLiteral("\n\n  ") + QString(9, QChar(0x2014)) + QStringLiteral("\nRÉSEAU\u00A0: \n")))
+        shown.startsWith(QStringLiteral("\n\n  ") + QString(9, QChar(0x2014)) + QStringLiteral("\nRÉSEAU : \n")))
         << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("\n• Il a dix ans.\n• Le loup court."))) << shown.toStdString();
 

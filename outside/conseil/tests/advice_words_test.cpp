@@ -42,11 +42,11 @@ TEST(AdviceWords, TheWordsAboutTheLearnerAgreeWithTheirGender)
             const QString boy = advicePage(i, formal, false, 3).text;
             const QString girl = advicePage(i, formal, true, 3).text;
             for (const QString &text : {boy, girl})
-                EXPECT_FALSE(text.contains(u'{') || text.contains(u'|') || text.contains(u'}')) << text;
+                EXPECT_FALSE(text.contains(u'{') || text.contains(u'|') || text.contains(u'}')) << text.toStdString();
             if (boy.contains(QStringLiteral("repartir"))) {
                 ++gendered;
-                EXPECT_TRUE(boy.contains(QStringLiteral("plus frais."))) << boy;
-                EXPECT_TRUE(girl.contains(QStringLiteral("plus fraîche."))) << girl;
+                EXPECT_TRUE(boy.contains(QStringLiteral("plus frais."))) << boy.toStdString();
+                EXPECT_TRUE(girl.contains(QStringLiteral("plus fraîche."))) << girl.toStdString();
             } else {
                 EXPECT_EQ(boy, girl);
             }
