@@ -4,6 +4,7 @@
 #include "outside/exo_a/tests/test_words.h"
 #include "platform/main_program.h"
 #include "platform/paths.h"
+#include "platform/testing/fixed_address.h"
 #include "platform/testing/household_fixture.h"
 #include "platform/testing/manual_scheduler.h"
 #include "platform/testing/widget_helpers.h"
@@ -21,25 +22,13 @@ namespace odra::exo_a {
 namespace {
 
 using odra::testing::child;
+using odra::testing::FixedAddress;
 
 class FamiliarAddress final : public MainProgram
 {
 public:
     int addressForm(int) override { return 2; }
     void postCommand(int, long, long) override {}
-};
-
-// Answers the address-form query with a fixed code: 0 "vous" and a boy or
-// man, 1 "vous" and a girl or woman, 2 "tu" and a boy, 3 "tu" and a girl.
-class FixedAddress final : public MainProgram
-{
-public:
-    explicit FixedAddress(int code) : m_code(code) {}
-    int addressForm(int) override { return m_code; }
-    void postCommand(int, long, long) override {}
-
-private:
-    int m_code;
 };
 
 class SeriesAWindowTest : public odra::testing::HouseholdTest
