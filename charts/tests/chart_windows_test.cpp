@@ -177,7 +177,8 @@ TEST_F(ChartWindows, EveryWindowShowsItsTabsTitlesAxesAndColoursEvenWithoutResul
             ResultChart *chart = form->charts()[i];
             EXPECT_EQ(tabs->tabText(i), c.tabName);
             EXPECT_TRUE(tabs->widget(i)->isAncestorOf(chart));
-            EXPECT_EQ(plainTitle(chart), c.title);
+            // toPlainText() gives no-break spaces back as plain ones.
+            EXPECT_EQ(plainTitle(chart), QString(c.title).replace(QChar(0x00A0), u' '));
             EXPECT_FALSE(chart->chart()->legend()->isVisible());
             EXPECT_EQ(chart->chart()->backgroundBrush().color(), QColor(Qt::white));
             EXPECT_EQ(chart->chart()->plotAreaBackgroundBrush().color(), kSilver);
