@@ -49,14 +49,14 @@ WindowSpec makeSpec(char series)
     switch (series) {
     case 'A':
         return {'A', QStringLiteral("Résultats à la série A d'ODRA"),
-                {general(QStringLiteral("Série A : Évolution du nombre de listes sans faute"),
+                {general(QStringLiteral("Série A\u00A0: Évolution du nombre de listes sans faute"),
                          QStringLiteral("Listes sans faute"), {-0.2, 6, 1}, {quantity({}, green)}),
                  tab(QStringLiteral("Taille des empans de lecture"),
-                     QStringLiteral("Série A : Évolution de la taille des empans"),
+                     QStringLiteral("Série A\u00A0: Évolution de la taille des empans"),
                      QStringLiteral("Taille des empans"), {5, 29},
                      {quantity(QStringLiteral("Taille au début"), green),
                       quantity(QStringLiteral("Taille à la fin"), blue)}),
-                 tab(QStringLiteral("Temps d'affichage"), QStringLiteral("Série A : Évolution du temps d'affichage"),
+                 tab(QStringLiteral("Temps d'affichage"), QStringLiteral("Série A\u00A0: Évolution du temps d'affichage"),
                      QStringLiteral("Temps d'affichage en ms."), {25, 450},
                      {quantity(QStringLiteral("Temps affichage début"), green),
                       quantity(QStringLiteral("Temps affichage fin"), blue)})}};
@@ -68,7 +68,7 @@ WindowSpec makeSpec(char series)
                           highlighted(QStringLiteral("Fin de série"), blue, red)})}};
     case 'C':
         return {'C', QStringLiteral("Résultats à la série C d'ODRA"),
-                {general(QStringLiteral("Série C : Évolution du nombre de listes sans faute"),
+                {general(QStringLiteral("Série C\u00A0: Évolution du nombre de listes sans faute"),
                          QStringLiteral("Listes sans faute"), {-0.2, 6.1}, {quantity({}, green)}),
                  tab(QStringLiteral("Identification"), QStringLiteral("Identification"),
                      QStringLiteral("Identification"), {-0.1, 100, 10},
@@ -114,7 +114,7 @@ WindowSpec makeSpec(char series)
                      QStringLiteral("Compréhension"), {0, 100}, {quantity({}, green)}),
                  tab(QStringLiteral("Compréhension pondérée"), QStringLiteral("Évolution de la compréhension pondérée"),
                      QStringLiteral("Compréhension pondérée"), {0, 100}, {highlighted({}, green, red)}),
-                 tab(QStringLiteral("Vitesse"), QStringLiteral("Évolution de la vitesse de  lecture"),
+                 tab(QStringLiteral("Vitesse"), QStringLiteral("Évolution de la vitesse de lecture"),
                      QStringLiteral("Vitesse de lecture en mots par heure"), {0, 50000, 2000},
                      {highlighted(QStringLiteral("Vitesse Texte"), green, green, QStringLiteral("Lecture du texte")),
                       highlighted(QStringLiteral("Vitesse Série"), blue, blue,
@@ -413,7 +413,7 @@ SeriesEWords loadSeriesEWords(int learner, int level, const std::optional<QByteA
 
 QString categoryMemo(const SeriesEWords &words, int category)
 {
-    QStringList lines{QStringLiteral("Mot...\t\tpoints"), QString(14, QChar(0x2014))};
+    QStringList lines{QStringLiteral("Mot…\t\tpoints"), QString(14, QChar(0x2014))};
     for (const HoleWord &hole : words.holes) {
         if (hole.category == category)
             lines.append(QStringLiteral("%1\t\t%2").arg(hole.word).arg(hole.points));

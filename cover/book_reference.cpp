@@ -41,10 +41,10 @@ QString extractLabel(bool before)
 
 QStringList printLines(const BookReference &reference, int series)
 {
-    QStringList lines{QStringLiteral("Titre\t: ") + reference.title, QStringLiteral("Auteur\t: ") + reference.author,
-                      QStringLiteral("Éditeur\t: ") + reference.publisher};
+    QStringList lines{QStringLiteral("Titre\t\u00A0: ") + reference.title, QStringLiteral("Auteur\t\u00A0: ") + reference.author,
+                      QStringLiteral("Éditeur\t\u00A0: ") + reference.publisher};
     if (const char letter = seriesLetter(series))
-        lines.append(QStringLiteral("Série\t: ") + QLatin1Char(letter));
+        lines.append(QStringLiteral("Série\t\u00A0: ") + QLatin1Char(letter));
     return lines;
 }
 

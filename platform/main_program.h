@@ -20,4 +20,8 @@ public:
 // True when the address code selects the formal wording.
 constexpr bool isFormal(int addressCode) { return addressCode < 2; }
 
+// True when the address code is that of a woman or a girl (codes 1 and 3):
+// the words that refer to the learner then take the feminine.
+constexpr bool isFemale(int addressCode) { return addressCode == 1 || addressCode == 3; }
+
 } // namespace odra

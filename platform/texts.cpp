@@ -10,31 +10,31 @@ QHash<int, QString> &table()
 {
     static QHash<int, QString> numbered = [] {
         QHash<int, QString> table{
-            {int(Id::NoLearnerYet), QStringLiteral("Il n'y a pas encore d'inscrit !!!")},
-            {int(Id::DeletionInProgress), QStringLiteral("Suppression en cours...")},
-            {int(Id::TransferInProgress), QStringLiteral("Transfert en cours...")},
-            {int(Id::WillBeDeletedMale), QStringLiteral("va être supprimé...")},
+            {int(Id::NoLearnerYet), QStringLiteral("Il n'y a pas encore d'inscrit\u00A0!!!")},
+            {int(Id::DeletionInProgress), QStringLiteral("Suppression en cours…")},
+            {int(Id::TransferInProgress), QStringLiteral("Transfert en cours…")},
+            {int(Id::WillBeDeletedMale), QStringLiteral("va être supprimé…")},
             {int(Id::HouseholdFull),
-             QStringLiteral("Inscription impossible : \r\nla famille compte déjà sept inscrits.\r\n"
+             QStringLiteral("Inscription impossible\u00A0: \r\nla famille compte déjà sept inscrits.\r\n"
                             "Supprimez un inscrit pour en inscrire un autre.")},
             {int(Id::RepairHint),
-             QStringLiteral("Permet de remédier au message : Impossible de faire une série, cet individu est déjà.")},
+             QStringLiteral("Permet de remédier au message «\u00A0Utilisation impossible\u00A0: cette personne est en train de faire une série\u00A0».")},
             {int(Id::SilhouetteFontMissing),
-             QStringLiteral("Impossible de charger la police de Caractère SILHOUETTE\r\n"
-                            "Recopiez là depuis vos disquettes d'installation")},
-            {int(Id::TrainingHint), QStringLiteral("Entraînement : choisissez votre nom, puis faites la série suivante de votre parcours.")},
-            {int(Id::HistoryHint), QStringLiteral("Historique : refaire le dernier exercice d'une série, dans les mêmes conditions.")},
-            {int(Id::FreeChoiceHint), QStringLiteral("Exercice au choix : refaire un exercice d'une série déjà faite.")},
+             QStringLiteral("Impossible de charger la police de caractères SILHOUETTE.\r\n"
+                            "Recopiez-la depuis les fichiers d'installation d'ODRA.")},
+            {int(Id::TrainingHint), QStringLiteral("Entraînement\u00A0: choisissez votre nom, puis faites la série suivante de votre parcours.")},
+            {int(Id::HistoryHint), QStringLiteral("Historique\u00A0: refaire le dernier exercice d'une série, dans les mêmes conditions.")},
+            {int(Id::FreeChoiceHint), QStringLiteral("Exercice au choix\u00A0: refaire un exercice d'une série déjà faite.")},
             {int(Id::EnrolHint), QStringLiteral("Inscrire une nouvelle personne de la famille (sept inscrits au plus).")},
             {int(Id::ViewLearnerHint), QStringLiteral("Voir où en est un inscrit, ses résultats et sa fiche.")},
             {int(Id::DeleteLearnersHint), QStringLiteral("Supprimer un ou plusieurs inscrits, avec leurs résultats.")},
             {int(Id::BackupScheduleHint), QStringLiteral("Choisir tous les combien de jours les résultats sont sauvegardés.")},
             {int(Id::QuitHint), QStringLiteral("Quitter ODRA (la sauvegarde des résultats se fait si elle est prévue).")},
             {int(Id::AboutHint), QStringLiteral("Version d'ODRA et droits d'auteur.")},
-            {int(Id::MakerPresentationHint), QStringLiteral("Diaporama de présentation de l'KVB.")},
+            {int(Id::MakerPresentationHint), QStringLiteral("Diaporama de présentation de KVB.")},
             {int(Id::ForumHint), QStringLiteral("Ouvrir le forum sur ODRA dans votre navigateur.")},
             {int(Id::WebPagesHint), QStringLiteral("Ouvrir les pages Web d'ODRA dans votre navigateur.")},
-            {int(Id::ManagementHelpHint), QStringLiteral("Aide sur la gestion : inscriptions, suppressions, sauvegardes.")},
+            {int(Id::ManagementHelpHint), QStringLiteral("Aide sur la gestion\u00A0: inscriptions, suppressions, sauvegardes.")},
             {int(Id::TrainingHelpHint), QStringLiteral("Aide sur l'entraînement.")},
             {int(Id::FreeChoiceHelpHint), QStringLiteral("Aide sur les exercices au choix.")},
             {int(Id::HistoryHelpHint), QStringLiteral("Aide sur l'historique.")},
@@ -46,7 +46,7 @@ QHash<int, QString> &table()
             {int(Id::SeriesEHelpHint), QStringLiteral("Diaporama de présentation de la série E.")},
             {int(Id::SeriesFHelpHint), QStringLiteral("Diaporama de présentation de la série F.")},
             {int(Id::SeriesTHelpHint), QStringLiteral("Diaporama de présentation de la série T Jeunesse.")},
-            {int(Id::ReadingHelpHint), QStringLiteral("Comment lit-on ? Quelques explications sur l'acte de lecture.")},
+            {int(Id::ReadingHelpHint), QStringLiteral("Comment lit-on\u00A0? Quelques explications sur l'acte de lecture.")},
             {int(Id::HelpingHelpHint), QStringLiteral("Conseils aux adultes qui accompagnent un lecteur.")},
             {int(Id::HelpOnHelpHint), QStringLiteral("Comment se servir de l'aide d'ODRA.")},
         };
@@ -65,6 +65,30 @@ void registerTexts(std::initializer_list<std::pair<int, QString>> numbered)
 {
     for (const auto &[number, text] : numbered)
         table().insert(number, text);
+}
+
+QString agreed(QStringView text, bool female)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype open = text.indexOf(u'{', from);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
+        if (close < 0) {
+            out += text.mid(from);
+            break;
+        }
+        const QStringView inside = text.mid(open + 1, close - open - 1);
+        const qsizetype bar = inside.indexOf(u'|');
+        out += text.mid(from, open - from);
+        if (bar < 0 || inside.indexOf(u'|', bar + 1) >= 0 || inside.contains(u'{'))
+            out += text.mid(open, close - open + 1); // not a choice: kept as written
+        else
+            out += female ? inside.mid(bar + 1) : inside.left(bar);
+        from = close + 1;
+    }
+    return out;
 }
 
 } // namespace odra::texts

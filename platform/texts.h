@@ -67,13 +67,20 @@ struct AddressedText
     QStringView familiar; // "tu"
 };
 
+// The words of a text that refer to the learner, agreed: each "{prêt|prête}"
+// keeps its first form for a man or a boy and its second for a woman or a girl.
+QString agreed(QStringView text, bool female);
+
 // Buttons named alike in several parts.
 inline constexpr QStringView kOk = u"OK";
 inline constexpr QStringView kQuit = u"&Quitter";
 inline constexpr QStringView kHelp = u"&Aide";
 
-// Captions. The program's name also titles a message given without a title.
+// The program's name: the main window's caption and the title of a message
+// that has none of its own.
 inline constexpr QStringView kProgramName = u"ODRA pour la famille";
+
+// Captions.
 inline constexpr QStringView kFileProblemTitle = u"Pb de fichiers";
 inline constexpr QStringView kErrorTitle = u"Erreur";
 inline constexpr QStringView kWarningTitle = u"ATTENTION";
@@ -84,11 +91,11 @@ inline constexpr QStringView kRosterLockedRead =
 
 // A result that could not be stored, in the store and in the series.
 inline constexpr QStringView kResultsNotSaved =
-    u"Le résultat n'a pas pu être enregistré dans le fichier :\r\n";
+    u"Le résultat n'a pas pu être enregistré dans le fichier\u00A0:\r\n";
 
 // A question file that cannot be opened, in the charts and the cover window.
 inline constexpr QStringView kQuestionFileUnreadable =
-    u"Le fichier qui contient les questions ne peut pas être ouvert...";
+    u"Le fichier qui contient les questions ne peut pas être ouvert…";
 
 // Help viewer.
 inline constexpr QStringView kHelpBack = u"Précédent";
@@ -103,7 +110,7 @@ inline constexpr QStringView kNoViewer =
     u"puis recommencez.";
 inline constexpr QStringView kNoBrowser =
     u"Aucun navigateur web n'est installé sur cet ordinateur\u00A0: la page\r\n%1\r\nne peut pas s'ouvrir.";
-inline constexpr QStringView kHelpFileMissing = u"Le fichier d'aide est introuvable ou illisible :\r\n";
+inline constexpr QStringView kHelpFileMissing = u"Le fichier d'aide est introuvable ou illisible\u00A0:\r\n";
 
 // Safety of the household's data: files that cannot be opened at all (no
 // other workstation is in the way), a deleted learner's files, and what is

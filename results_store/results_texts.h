@@ -9,8 +9,8 @@ namespace odra::texts {
 
 // Results store.
 inline constexpr QStringView kResultsLocked =
-    u"Accès refusé à un fichier de résultats déjà ouvert sur un autre poste :\r\n";
+    u"Accès refusé à un fichier de résultats déjà ouvert sur un autre poste\u00A0:\r\n";
 inline constexpr QStringView kResultsUnreadable =
-    u"Le fichier de résultats est abîmé et ne peut pas être lu :\r\n";
+    u"Le fichier de résultats est abîmé et ne peut pas être lu\u00A0:\r\n";
 
 } // namespace odra::texts

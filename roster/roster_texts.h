@@ -11,17 +11,17 @@ namespace odra::texts {
 inline constexpr QStringView kRosterLockedWrite =
     u"Accès refusé à un fichier déjà ouvert sur un autre poste. (E)";
 inline constexpr QStringView kAlreadyEnrolled =
-    u"Cet individu est déjà inscrit !!!\r\nIl faut recommencer...";
+    u"Cet individu est déjà inscrit\u00A0!!!\r\nIl faut recommencer…";
 
 // Deletion of a learner or a group: the prefix followed by the step code.
 inline constexpr QStringView kDeleteLearnersFailed = u"Impossible de supprimer les individus -> Code ";
 inline constexpr QStringView kDeleteGroupsFailed = u"Impossible de supprimer les groupes -> Code ";
 inline constexpr QStringView kRestoreImpossible1 =
-    u"ATTENTION, SI VOUS N'EXECUTEZ PAS LES OPERATIONS QUI VONT APPARAITRE,\r\n"
-    u"VOUS RISQUEZ DE PERDRE TOUS VOS INSCRITS...";
+    u"ATTENTION, SI VOUS N'EXÉCUTEZ PAS LES OPÉRATIONS QUI VONT APPARAÎTRE,\r\n"
+    u"VOUS RISQUEZ DE PERDRE TOUS VOS INSCRITS…";
 inline constexpr QStringView kRestoreImpossible2 =
     u"Vous devez renommer le fichier \\RESULTAT\\PROVIS.GES en \\RESULTAT\\SAUVE\\LES_NOMS.GES";
-inline constexpr QStringView kCallForHelp = u"APPELEZ l'KVB en cas de doutes...";
+inline constexpr QStringView kCallForHelp = u"APPELEZ KVB en cas de doute…";
 inline constexpr QStringView kRestoredAfterFailure =
     u"ATTENTION, LES OPÉRATIONS DE SUPPRESSION SE SONT TRÈS MAL PASSÉES. "
     u"ODRA A ESSAYÉ DE REMETTRE LES FICHIERS COMME AVANT.";

@@ -1,5 +1,5 @@
 #pragma once
-// The about box ("A propos..."): the program's name and version, its
+// The about box ("À propos…"): the program's name and version, its
 // copyright and the build, under its icon.
 
 #include <QDialog>

@@ -65,7 +65,7 @@ void Le_Cadre::buildMenu()
     QMenuBar *bar = menuBar();
     bar->setNativeMenuBar(false);
 
-    QMenu *management = bar->addMenu(caption(u"&Gestion..."));
+    QMenu *management = bar->addMenu(caption(u"&Gestion…"));
     m_management = management;
     management->setObjectName(QStringLiteral("menuGestion"));
     addCommand(management, kEnrol, caption(u"     Inscription"));
@@ -81,11 +81,11 @@ void Le_Cadre::buildMenu()
     QMenu *help = bar->addMenu(caption(u"&Aide"));
     m_help = help;
     help->setObjectName(QStringLiteral("menuAide"));
-    addCommand(help, kMakerPresentation, caption(u"Présentation de l'KVB "));
-    QMenu *contact = help->addMenu(caption(u"Contacter l'KVB"));
+    addCommand(help, kMakerPresentation, caption(u"Présentation de KVB "));
+    QMenu *contact = help->addMenu(caption(u"Contacter KVB"));
     addCommand(contact, kForum, caption(u"Forum sur ODRA"));
-    addCommand(contact, kWebPages, caption(u"Pages &WEB..."));
-    QMenu *program = help->addMenu(caption(u"Aide sur Odra..."));
+    addCommand(contact, kWebPages, caption(u"Pages &Web…"));
+    QMenu *program = help->addMenu(caption(u"Aide sur ODRA…"));
     addCommand(program, kManagementHelp, caption(u"Gestion "));
     addCommand(program, kTrainingHelp, caption(u"Entraînement "));
     addCommand(program, kFreeChoiceHelp, caption(u"Exercice au choix "));
@@ -95,11 +95,11 @@ void Le_Cadre::buildMenu()
     QMenu *seriesT = program->addMenu(caption(u"Aide sur la série T"));
     addCommand(seriesT, kSeriesTHelp, caption(u"Aide sur la série T Jeunesse"));
     addCommand(seriesT, kSeriesTAdultHelp, caption(u"Aide sur la série T Adulte"));
-    addCommand(program, kCredits, caption(u"Crédits..."));
-    addCommand(help, kReadingHelp, caption(u"Aide sur l'acte de lecture..."));
-    addCommand(help, kHelpingHelp, caption(u"Aide pour aider..."));
+    addCommand(program, kCredits, caption(u"Crédits…"));
+    addCommand(help, kReadingHelp, caption(u"Aide sur l'acte de lecture…"));
+    addCommand(help, kHelpingHelp, caption(u"Aide pour aider…"));
     addCommand(help, kHelpOnHelp, caption(u"Aide sur l'Aide"));
-    addCommand(help, kAbout, caption(u"À  propos..."));
+    addCommand(help, kAbout, texts::kAboutTitle.toString());
 
     addCommand(bar, kQuit, caption(u"&Quitter"));
 }

@@ -12,13 +12,13 @@ inline constexpr QStringView kSplashName = u"ODRA";
 inline constexpr QStringView kSplashSubtitle = u"pour la famille";
 inline constexpr QStringView kFirstAdviceLine1 = u"Voulez-vous regarder un diaporama";
 inline constexpr QStringView kFirstAdviceLine2 = u"pour mieux comprendre";
-inline constexpr QStringView kFirstAdviceLine3 = u"le fonctionnement d'ODRA  ?";
+inline constexpr QStringView kFirstAdviceLine3 = u"le fonctionnement d'ODRA\u00A0?";
 // The window has no caption; this names it in the desktop's window lists.
 inline constexpr QStringView kFirstAdviceTitle = u"Premiers conseils";
 inline constexpr QStringView kFirstAdviceYes = u"Oui";
 inline constexpr QStringView kFirstAdviceNo = u"Non";
-inline constexpr QStringView kFirstAdviceAgain = u"Revoir cette fenêtre à chaque démarrage ?";
+inline constexpr QStringView kFirstAdviceAgain = u"Revoir cette fenêtre à chaque démarrage\u00A0?";
 inline constexpr QStringView kFirstAdviceNotSaved =
-    u"Votre choix pour la fenêtre d'accueil n'a pas pu être enregistré dans le fichier :\r\n";
+    u"Votre choix pour la fenêtre d'accueil n'a pas pu être enregistré dans le fichier\u00A0:\r\n";
 
 } // namespace odra::texts

@@ -79,7 +79,7 @@ TEST(WindowSpecs, EveryWindowHasItsTabsAndTheTextsThatAreEasyToGetWrong)
     }
     EXPECT_EQ(charts::windowSpec('B').caption, QStringLiteral("Résultats à la série B"));
     EXPECT_EQ(charts::windowSpec('F').charts[1].tabName, QStringLiteral("Titres, Mots-clés && résumés"));
-    EXPECT_EQ(charts::windowSpec('T').charts[3].title, QStringLiteral("Évolution de la vitesse de  lecture"));
+    EXPECT_EQ(charts::windowSpec('T').charts[3].title, QStringLiteral("Évolution de la vitesse de lecture"));
     EXPECT_EQ(charts::windowSpec('B').charts[0].quantities[1].highlightColour, charts::Colour::Red);
     EXPECT_EQ(charts::windowSpec('T').charts[3].quantities[1].highlightName, QStringLiteral("Texte et Questions"));
     EXPECT_EQ(charts::windowSpec('A').charts[0].y.min, -0.2);
@@ -246,8 +246,8 @@ TEST_F(SeriesECategories, TheMemoListsTheWordsOfTheChosenCategory)
     const charts::SeriesEWords words = charts::loadSeriesEWords(kLearner, 1, std::nullopt);
     ASSERT_FALSE(words.wordListMissing);
     EXPECT_EQ(charts::categoryMemo(words, 0),
-              QStringLiteral("Mot...\t\tpoints\n——————————————\nmot0\t\t10\nmot4\t\t6\nmot8\t\t2"));
-    EXPECT_EQ(charts::categoryMemo(words, 9), QStringLiteral("Mot...\t\tpoints\n——————————————"));
+              QStringLiteral("Mot…\t\tpoints\n——————————————\nmot0\t\t10\nmot4\t\t6\nmot8\t\t2"));
+    EXPECT_EQ(charts::categoryMemo(words, 9), QStringLiteral("Mot…\t\tpoints\n——————————————"));
 }
 
 TEST_F(SeriesECategories, TheCategoryChartHighlightsTheAverageOfItsWords)
@@ -286,7 +286,7 @@ TEST_F(SeriesECategories, AMissingWordListIsReportedAndNothingIsCategorised)
     const charts::SeriesEWords words = charts::loadSeriesEWords(kLearner, 1, exercise().encode());
     EXPECT_TRUE(words.wordListMissing);
     EXPECT_EQ(words.holes.size(), 12);
-    EXPECT_EQ(charts::categoryMemo(words, 0), QStringLiteral("Mot...\t\tpoints\n——————————————"));
+    EXPECT_EQ(charts::categoryMemo(words, 0), QStringLiteral("Mot…\t\tpoints\n——————————————"));
 
     EXPECT_TRUE(charts::loadSeriesEWords(kLearner, 1, std::nullopt).holes.isEmpty()); // no history at all
 }

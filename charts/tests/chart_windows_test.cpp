@@ -179,7 +179,8 @@ TEST_F(ChartWindows, EveryWindowShowsItsTabsTitlesAxesAndColoursEvenWithoutResul
             ResultChart *chart = form->charts()[i];
             EXPECT_EQ(tabs->tabText(i), c.tabName);
             EXPECT_TRUE(tabs->widget(i)->isAncestorOf(chart));
-            EXPECT_EQ(plainTitle(chart), c.title);
+            // toPlainText() gives no-break spaces back as plain ones.
+            EXPECT_EQ(plainTitle(chart), QString(c.title).replace(QChar(0x00A0), u' '));
             EXPECT_FALSE(chart->chart()->legend()->isVisible());
             EXPECT_EQ(chart->chart()->backgroundBrush().color(), QColor(Qt::white));
             EXPECT_EQ(chart->chart()->plotAreaBackgroundBrush().color(), kSilver);
@@ -214,7 +215,7 @@ TEST_F(ChartWindows, EveryWindowShowsItsTabsTitlesAxesAndColoursEvenWithoutResul
     }
     // The texts easiest to get wrong, as a user reads them.
     EXPECT_EQ(open('F')->findChild<QTabWidget *>()->tabText(1), QStringLiteral("Titres, Mots-clés && résumés"));
-    EXPECT_EQ(plainTitle(open('T')->charts()[3]), QStringLiteral("Évolution de la vitesse de  lecture"));
+    EXPECT_EQ(plainTitle(open('T')->charts()[3]), QStringLiteral("Évolution de la vitesse de lecture"));
     EXPECT_EQ(curve(open('B')->charts()[0], QStringLiteral("point1"))->color(), QColor(255, 0, 0));
     EXPECT_EQ(axis(open('T')->charts()[3], Qt::Vertical)->tickInterval(), 2000);
 }
@@ -566,7 +567,7 @@ protected:
 
     static QString memoOf(const QStringList &lines)
     {
-        return (QStringList{QStringLiteral("Mot...\t\tpoints"), QString(14, QChar(0x2014))} + lines)
+        return (QStringList{QStringLiteral("Mot…\t\tpoints"), QString(14, QChar(0x2014))} + lines)
             .join(QLatin1Char('\n'));
     }
 };
@@ -684,7 +685,7 @@ TEST_F(SeriesEWindow, AMissingWordListIsReportedAndTheWindowStillOpens)
     ASSERT_EQ(prompts.shown().size(), 1);
     const Message &shown = prompts.shown().front();
     EXPECT_EQ(shown.title, QStringLiteral("Erreur"));
-    EXPECT_EQ(shown.text, QStringLiteral("Le fichier qui contient les questions ne peut pas être ouvert..."));
+    EXPECT_EQ(shown.text, QStringLiteral("Le fichier qui contient les questions ne peut pas être ouvert…"));
     EXPECT_EQ(shown.icon, Icon::Stop);
     EXPECT_EQ(child<QPlainTextEdit>(&form, QStringLiteral("Memo"))->toPlainText(), memoOf({}));
     EXPECT_EQ(curve(form.charts()[1], QStringLiteral("point0"))->count(), 0);
@@ -767,7 +768,7 @@ TEST_F(SavingCharts, WithoutAKnownFileTypeOrWithAnUnwritableFileTheUserIsToldAnd
     click(form.get(), QStringLiteral("Sauver"));
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].title, QStringLiteral("Erreur"));
-    EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Pas de type de fichiers !!!"));
+    EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Pas de type de fichiers\u00A0!!!"));
     EXPECT_EQ(prompts.shown()[0].icon, Icon::Warning);
     EXPECT_FALSE(QDir(outFile(QString())).exists());
 

@@ -38,14 +38,14 @@ TEST(BookReference, TheModeChoosesTheRecordLength)
 
 TEST(BookReference, LabelsPublisherAndPrintedLines)
 {
-    EXPECT_EQ(extractLabel(true), QStringLiteral("Le texte qui va suivre est extrait de :"));
-    EXPECT_EQ(extractLabel(false), QStringLiteral("Le texte précédent est extrait de :"));
+    EXPECT_EQ(extractLabel(true), QStringLiteral("Le texte qui va suivre est extrait de\u00A0:"));
+    EXPECT_EQ(extractLabel(false), QStringLiteral("Le texte précédent est extrait de\u00A0:"));
     EXPECT_EQ(publisherLine(QStringLiteral("Éditions du Marronnier")), QString(QChar(0xA9)) + QStringLiteral(" Éditions du Marronnier"));
 
     const BookReference reference{QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("E"), {}, true};
-    EXPECT_EQ(printLines(reference, 2), (QStringList{QStringLiteral("Titre\t: T"), QStringLiteral("Auteur\t: A"),
-                                                     QStringLiteral("Éditeur\t: E"), QStringLiteral("Série\t: B")}));
-    EXPECT_EQ(printLines(reference, 7).last(), QStringLiteral("Série\t: T"));
+    EXPECT_EQ(printLines(reference, 2), (QStringList{QStringLiteral("Titre\t\u00A0: T"), QStringLiteral("Auteur\t\u00A0: A"),
+                                                     QStringLiteral("Éditeur\t\u00A0: E"), QStringLiteral("Série\t\u00A0: B")}));
+    EXPECT_EQ(printLines(reference, 7).last(), QStringLiteral("Série\t\u00A0: T"));
     EXPECT_EQ(printLines(reference, 9).size(), 3);
 }
 
@@ -70,7 +70,7 @@ TEST(NetworkText, HeadingThenOneBulletPerStatementAndSentence)
                                              "\r\n"
                                              "Il mange./\r\n");
     const QString heading =
-        QStringLiteral("\r\n\r\n  ") + QString(9, QChar(0x2014)) + QStringLiteral("\r\nRÉSEAU : \r\n");
+        QStringLiteral("\r\n\r\n  ") + QString(9, QChar(0x2014)) + QStringLiteral("\r\nRÉSEAU\u00A0: \r\n");
     const QString bullet = QStringLiteral("\r\n") + QChar(0x2022) + QLatin1Char(' ');
     EXPECT_EQ(networkText(questions),
               heading + bullet + QStringLiteral("Le loup a faim.") + bullet + QStringLiteral("Le loup dort.") + bullet +

@@ -81,7 +81,7 @@ TEST_F(CoverTest, ShowsTheRecordOfItsTextWithTheCopyrightSign)
     EXPECT_EQ(text(window, 1003), QStringLiteral("Lise Marnier"));
     EXPECT_EQ(text(window, 1004), QStringLiteral("© Éditions du Marronnier"));
     EXPECT_EQ(window.findChild<QPlainTextEdit *>(QStringLiteral("27")), nullptr);
-    EXPECT_EQ(child<QLabel>(window, 1006)->text(), QStringLiteral("Le texte qui va suivre est extrait de :"));
+    EXPECT_EQ(child<QLabel>(window, 1006)->text(), QStringLiteral("Le texte qui va suivre est extrait de\u00A0:"));
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("1007")), nullptr);
     // Before the exercise there is nothing to print.
     EXPECT_EQ(window.findChild<QPushButton *>(QStringLiteral("636")), nullptr);
@@ -174,7 +174,7 @@ TEST_F(CoverTest, AMissingCatalogueIsReportedByNameAndTheWindowStillOpens)
     ASSERT_EQ(prompts.shown().size(), 1);
     const Message &message = prompts.shown().first();
     EXPECT_EQ(message.title, paths::bookCatalogue(1, 'B'));
-    EXPECT_EQ(message.text, QStringLiteral("Le fichier qui contient les aides ne peut pas être ouvert..."));
+    EXPECT_EQ(message.text, QStringLiteral("Le fichier qui contient les aides ne peut pas être ouvert…"));
     EXPECT_EQ(message.icon, Icon::Warning);
     EXPECT_FALSE(window.catalogueRead());
     EXPECT_TRUE(text(window, 1002).isEmpty());
@@ -192,7 +192,7 @@ TEST_F(CoverTest, ARecordCutShortIsReportedWithItsFile)
     writeFile(paths::bookCatalogue(1, 'D'), toWin1252(QStringLiteral("d0.dib\nTitre\nAuteur\nÉd.\nd1.dib\nDernier")));
     TCouv window(nullptr, 1, 4, 1, true, cover::kModeOrdinary);
     EXPECT_EQ(text(window, 1002), QStringLiteral("Dernier"));
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("La référence du texte 1 manque dans le fichier :\r\n") +
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("La référence du texte 1 manque dans le fichier\u00A0:\r\n") +
                                            paths::bookCatalogue(1, 'D')});
 }
 
@@ -201,7 +201,7 @@ TEST_F(CoverTest, AfterTheExerciseTheReferencePrintsAsTheJobImpression)
     const QString pdf = temp.filePath(QStringLiteral("reference.pdf"));
     testing::PdfPrintSetup printer(pdf);
     TCouv window(nullptr, 1, kB, 3, false, cover::kModeOrdinary);
-    EXPECT_EQ(child<QLabel>(window, 1007)->text(), QStringLiteral("Le texte précédent est extrait de :"));
+    EXPECT_EQ(child<QLabel>(window, 1007)->text(), QStringLiteral("Le texte précédent est extrait de\u00A0:"));
     EXPECT_EQ(window.findChild<QPushButton *>(QStringLiteral("637")), nullptr); // Series T only
     runModal(window, [&] {
         child<QPushButton>(window, 636)->click();
@@ -258,6 +258,7 @@ TEST_F(CoverTest, TheNetworkButtonOfSeriesTShowsTheQuestionFileAsANetwork)
         child<QPushButton>(window, 637)->click();
         window.accept();
     });
+    // toPlainText() gives the no-break space after "RÉSEAU" back as a plain one.
     EXPECT_TRUE(
         shown.startsWith(QStringLiteral("\n\n  ") + QString(9, QChar(0x2014)) + QStringLiteral("\nRÉSEAU : \n")))
         << shown.toStdString();
@@ -269,7 +270,7 @@ TEST_F(CoverTest, TheNetworkButtonOfSeriesTShowsTheQuestionFileAsANetwork)
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown().first().title, paths::seriesText(1, 'T', 0, QStringLiteral("Que")));
     EXPECT_EQ(prompts.shown().first().text,
-              QStringLiteral("Le fichier qui contient les questions ne peut pas être ouvert..."));
+              QStringLiteral("Le fichier qui contient les questions ne peut pas être ouvert…"));
 }
 
 TEST_F(CoverTest, TheNetworkButtonBelongsToOrdinarySeriesTOnly)

@@ -74,14 +74,14 @@ QString greeting(int days, bool formal)
     return pick(texts::kGreetingOverAYear, formal);
 }
 
-AdvicePage advicePage(int shown, bool formal, int days)
+AdvicePage advicePage(int shown, bool formal, bool female, int days)
 {
     if (shown < 0 || shown >= adviceCount())
         shown = 0;
     const texts::ReadingAdvice &advice = texts::kReadingAdvice[shown];
     return {texts::kAdviceHeading.toString(), greeting(days, formal),
             texts::kAdviceNumber.toString().arg(shown + 1).arg(adviceCount()), advice.title.toString(),
-            pick(advice.text, formal)};
+            texts::agreed(pick(advice.text, formal), female)};
 }
 
 } // namespace odra::conseil

@@ -44,6 +44,7 @@ struct AdvicePage
     QString text;
 };
 
-AdvicePage advicePage(int shown, bool formal, int days);
+// female: the learner's words take the feminine.
+AdvicePage advicePage(int shown, bool formal, bool female, int days);
 
 } // namespace odra::conseil

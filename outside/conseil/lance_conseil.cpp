@@ -11,7 +11,7 @@ namespace odra {
 int Lance_Conseil(int advice, int addressCode, int days)
 {
     const int shown = conseil::shownAdvice(advice, days, env().clock().today().toJulianDay());
-    conseil::AdviceDialog page(conseil::advicePage(shown, isFormal(addressCode), days), mainFrameWindow());
+    conseil::AdviceDialog page(conseil::advicePage(shown, isFormal(addressCode), isFemale(addressCode), days), mainFrameWindow());
     page.exec();
     return conseil::nextAdvice(shown);
 }

@@ -68,7 +68,9 @@ ExerciseWindow::ExerciseWindow(Exercise &exercise, Scheduler &scheduler, int lea
         setGeometry(screen->geometry());
     setWindowState(Qt::WindowFullScreen);
     paintWhite(this);
-    m_formal = isFormal(env().addressForm(learner));
+    const int addressCode = env().addressForm(learner);
+    m_formal = isFormal(addressCode);
+    m_female = isFemale(addressCode);
 
     auto *title = new QLabel(windowTitle(), this);
     title->setFont(sansFont(16, true));
@@ -152,7 +154,7 @@ ExerciseWindow::~ExerciseWindow() { m_presentation.stop(); }
 
 QString ExerciseWindow::byAddress(QStringView familiar, QStringView formal) const
 {
-    return displayText((m_formal ? formal : familiar).toString());
+    return displayText(texts::agreed(m_formal ? formal : familiar, m_female));
 }
 
 void ExerciseWindow::showProgress()

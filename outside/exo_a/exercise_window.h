@@ -60,6 +60,7 @@ private:
 
     Presentation m_presentation;
     bool m_formal = true;
+    bool m_female = false;
     bool m_accepting = false; // the answer line takes an answer
     QLabel *m_progress;
     QLabel *m_conditions;

@@ -10,25 +10,25 @@ namespace odra::texts {
 inline constexpr QStringView kSeriesACaption = u"Série A";
 inline constexpr QStringView kSeriesAReplayCaption = u"Série A — historique";
 inline constexpr QStringView kSeriesAProgress = u"liste %1 sur %2";
-inline constexpr QStringView kSeriesAConditions = u"Empan : %1 caractères — Affichage : %2 ms";
+inline constexpr QStringView kSeriesAConditions = u"Empan\u00A0: %1 caractères — Affichage\u00A0: %2 ms";
 
-// What to do, in both forms of address.
+// What to do, in both forms of address; "{…|…}" agrees with the learner (texts::agreed).
 inline constexpr QStringView kSeriesAIntroFamiliar =
-    u"Fixe bien la croix au centre : un mot va apparaître très vite à sa place.\r\n"
+    u"Fixe bien la croix au centre\u00A0: un mot va apparaître très vite à sa place.\r\n"
     u"Tape ensuite le mot que tu as vu et appuie sur Entrée.\r\n"
-    u"Quand tu es prêt, clique sur « Commencer ».";
+    u"Quand tu es {prêt|prête}, clique sur «\u00A0Commencer\u00A0».";
 inline constexpr QStringView kSeriesAIntroFormal =
-    u"Fixez bien la croix au centre : un mot va apparaître très vite à sa place.\r\n"
+    u"Fixez bien la croix au centre\u00A0: un mot va apparaître très vite à sa place.\r\n"
     u"Tapez ensuite le mot que vous avez vu et appuyez sur Entrée.\r\n"
-    u"Quand vous êtes prêt, cliquez sur « Commencer ».";
+    u"Quand vous êtes {prêt|prête}, cliquez sur «\u00A0Commencer\u00A0».";
 inline constexpr QStringView kSeriesAReplayIntroFamiliar =
     u"Tu vas revoir les mêmes mots, montrés aussi longtemps que la première fois.\r\n"
     u"Fixe la croix, tape le mot que tu as vu et appuie sur Entrée.";
 inline constexpr QStringView kSeriesAReplayIntroFormal =
     u"Vous allez revoir les mêmes mots, montrés aussi longtemps que la première fois.\r\n"
     u"Fixez la croix, tapez le mot que vous avez vu et appuyez sur Entrée.";
-inline constexpr QStringView kSeriesALookFamiliar = u"Regarde la croix...";
-inline constexpr QStringView kSeriesALookFormal = u"Regardez la croix...";
+inline constexpr QStringView kSeriesALookFamiliar = u"Regarde la croix…";
+inline constexpr QStringView kSeriesALookFormal = u"Regardez la croix…";
 inline constexpr QStringView kSeriesATypeFamiliar = u"Tape le mot que tu as vu, puis appuie sur Entrée.";
 inline constexpr QStringView kSeriesATypeFormal = u"Tapez le mot que vous avez vu, puis appuyez sur Entrée.";
 
@@ -37,26 +37,26 @@ inline constexpr QStringView kSeriesANextList = u"Liste &suivante";
 inline constexpr QStringView kSeriesAFinish = u"&Terminer";
 
 // Feedback after each word.
-inline constexpr QStringView kSeriesARight = u"Bien vu !";
-inline constexpr QStringView kSeriesAWrong = u"Il fallait lire : « %1 »";
-inline constexpr QStringView kSeriesAFirstTimeRight = u"(la première fois : juste)";
-inline constexpr QStringView kSeriesAFirstTimeWrong = u"(la première fois : faux)";
+inline constexpr QStringView kSeriesARight = u"Bien vu\u00A0!";
+inline constexpr QStringView kSeriesAWrong = u"Il fallait lire\u00A0: «\u00A0%1\u00A0»";
+inline constexpr QStringView kSeriesAFirstTimeRight = u"(la première fois\u00A0: juste)";
+inline constexpr QStringView kSeriesAFirstTimeWrong = u"(la première fois\u00A0: faux)";
 
 // After a list, and at the end.
-inline constexpr QStringView kSeriesAListScore = u"Liste %1 : %2 mot(s) juste(s) sur %3.";
-inline constexpr QStringView kSeriesAListScoreFirst = u"La première fois : %1 sur %2.";
-inline constexpr QStringView kSeriesAHarder = u"Bravo ! La liste suivante sera un peu plus difficile.";
+inline constexpr QStringView kSeriesAListScore = u"Liste %1\u00A0: %2 mot(s) juste(s) sur %3.";
+inline constexpr QStringView kSeriesAListScoreFirst = u"La première fois\u00A0: %1 sur %2.";
+inline constexpr QStringView kSeriesAHarder = u"Bravo\u00A0! La liste suivante sera un peu plus difficile.";
 inline constexpr QStringView kSeriesAEasier = u"La liste suivante sera un peu plus facile.";
 inline constexpr QStringView kSeriesASame = u"La liste suivante se fera dans les mêmes conditions.";
-inline constexpr QStringView kSeriesAFinished = u"Série terminée : %1 liste(s) sans faute sur %2.";
-inline constexpr QStringView kSeriesAFinishedFirst = u"La première fois : %1 liste(s) sans faute sur %2.";
+inline constexpr QStringView kSeriesAFinished = u"Série terminée\u00A0: %1 liste(s) sans faute sur %2.";
+inline constexpr QStringView kSeriesAFinishedFirst = u"La première fois\u00A0: %1 liste(s) sans faute sur %2.";
 
 // File problems: the reason or the path follows.
 inline constexpr QStringView kSeriesAWordListUnreadable =
-    u"La liste des mots de la série A ne peut pas être lue (%1) :\r\n";
+    u"La liste des mots de la série A ne peut pas être lue (%1)\u00A0:\r\n";
 inline constexpr QStringView kSeriesAWordListMissing = u"fichier introuvable";
 inline constexpr QStringView kSeriesAWordListTooSmall = u"trop peu de mots";
 inline constexpr QStringView kSeriesAHistoryUnreadable =
-    u"L'historique de la série A est introuvable ou abîmé ; il ne peut pas être rejoué :\r\n";
+    u"L'historique de la série A est introuvable ou abîmé\u00A0; il ne peut pas être rejoué\u00A0:\r\n";
 
 } // namespace odra::texts

@@ -12,8 +12,8 @@ namespace {
 QString titled(QStringView word, const QString &name)
 {
     if (name.isEmpty())
-        return word.toString() + QStringLiteral(" !");
-    return word.toString() + QStringLiteral(", ") + name + QStringLiteral(" !");
+        return word.toString() + QStringLiteral("\u00A0!");
+    return word.toString() + QStringLiteral(", ") + name + QStringLiteral("\u00A0!");
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST(QtPrompts, ShowsTheStoredTextWithPlainLineBreaksAndReportsTheButton)
 TEST(QtPrompts, OffersACaptionedYesToAllBesideYes)
 {
     Message m;
-    m.text = QStringLiteral("Supprimer ?");
+    m.text = QStringLiteral("Supprimer\u00A0?");
     m.buttons = Button::Yes | Button::YesToAll | Button::No | Button::Cancel;
     m.yesToAllCaption = QStringLiteral("&Tous");
 
@@ -65,14 +65,17 @@ TEST(QtPrompts, OffersACaptionedYesToAllBesideYes)
     EXPECT_EQ(answer, Button::YesToAll);
 }
 
-TEST(QtPrompts, AMessageWithoutTitleBearsTheProgramsName)
+TEST(QtPrompts, AnUntitledBoxIsTitledWithTheProgramsName)
 {
     Message m;
-    m.text = QStringLiteral("Réparation réussie !");
-    showAndAnswer(m, [](QMessageBox *box) {
-        EXPECT_EQ(box->windowTitle(), QStringLiteral("ODRA pour la famille"));
-        box->reject();
+    m.text = QStringLiteral("Réparation réussie\u00A0!");
+    m.buttons = Button::Ok;
+    QString title;
+    showAndAnswer(m, [&](QMessageBox *box) {
+        title = box->windowTitle();
+        box->accept();
     });
+    EXPECT_EQ(title, QStringLiteral("ODRA pour la famille")); // not the executable's name
 }
 
 TEST(QtPrompts, ClosingTheBoxCountsAsCancel)

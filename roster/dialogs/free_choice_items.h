@@ -18,7 +18,7 @@ inline constexpr int kTabCount = 7;
 // Stored results offered again per series, at most.
 inline constexpr int kMaxOfferedResults = 15;
 // Separator between an item's number, title and author.
-inline constexpr QStringView kItemSeparator = u" ; ";
+inline constexpr QStringView kItemSeparator = u"\u00A0; ";
 
 // Typed line breaks of a catalogue line (the four characters \r\n) become
 // real ones ("\n"), at most three of them.

@@ -48,7 +48,7 @@ QString trainingTimeText(double seconds)
         const auto hours = qint64(std::floor(seconds / 3600.0));
         // The minutes left over are taken from the exact remainder: the
         // fraction of an hour times 60 would lose a minute to rounding
-        // (4,320 s would read 1 h 11 mn.).
+        // (4,320 s would read 1 h 11 min).
         const auto rest = qint64(std::floor(std::fmod(seconds, 3600.0) / 60.0));
         return QString::number(hours) + texts::kPositionHours.toString() + QString::number(rest)
                + texts::kPositionMinutes.toString();

@@ -26,20 +26,20 @@ void registerSeriesTQuestionTexts()
     add(QuestionId::TrueStatement2, QStringLiteral("C'est vrai"));
     // Question 5: the kind of text.
     add(QuestionId::KindOfText, QStringLiteral("Le genre du texte"));
-    add(QuestionId::TitlesHeading, QStringLiteral("Un de ces titres :"));
-    add(QuestionId::KindQuestion, QStringLiteral("D'après %, quel est le genre du texte que & de lire ?"));
+    add(QuestionId::TitlesHeading, QStringLiteral("Un de ces titres\u00A0:"));
+    add(QuestionId::KindQuestion, QStringLiteral("D'après %, quel est le genre du texte que & de lire\u00A0?"));
     add(QuestionId::FreeTextExplanation,
         QStringLiteral("Ce que l'on retient du texte, selon toi, en quelques mots "
-                       "(ces lignes restent pour toi, elles ne sont pas notées) :"));
-    add(QuestionId::HelpHeading, QStringLiteral("Pour %aider, voilà quelques explications :"));
+                       "(ces lignes restent pour toi, elles ne sont pas notées)\u00A0:"));
+    add(QuestionId::HelpHeading, QStringLiteral("Pour %aider, voilà quelques explications\u00A0:"));
     add(QuestionId::Help1,
         QStringLiteral("L'idée principale dit en une phrase de quoi parle tout le texte. Une idée importante "
-                       "aide à comprendre l'histoire ; un détail pourrait manquer sans que l'histoire change."));
+                       "aide à comprendre l'histoire\u00A0; un détail pourrait manquer sans que l'histoire change."));
     add(QuestionId::Help2,
-        QStringLiteral("Pour l'ordre des événements, il faut se demander ce qui arrive en premier, puis "
-                       "ensuite, et ainsi de suite jusqu'à la fin de l'histoire."));
+        QStringLiteral("Pour l'ordre des événements, il faut se demander ce qui arrive en premier, ce qui "
+                       "vient ensuite, et ainsi de suite jusqu'à la fin de l'histoire."));
     add(QuestionId::Help3,
-        QStringLiteral("Le meilleur titre annonce l'essentiel du texte ; le moins bon ne parle que d'une "
+        QStringLiteral("Le meilleur titre annonce l'essentiel du texte\u00A0; le moins bon ne parle que d'une "
                        "petite partie. Un titre qui ne va pas du tout reste sans étiquette."));
     add(QuestionId::Help4,
         QStringLiteral("Une étiquette posée sur une phrase peut être reprise et déplacée tant que «\u00A0OK\u00A0» "

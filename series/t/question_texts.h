@@ -36,16 +36,16 @@ enum class QuestionId : int {
 };
 
 // Announcements and reminders of the question phase.
-inline constexpr QStringView kCheckReadingFamiliar = u"\r\nNous allons vérifier que tu as bien lu le texte...";
-inline constexpr QStringView kCheckReadingFormal = u"\r\nNous allons vérifier que vous avez bien lu le texte...";
-inline constexpr QStringView kNowQuestions = u"\r\nNous allons maintenant passer aux questions...";
+inline constexpr QStringView kCheckReadingFamiliar = u"\r\nNous allons vérifier que tu as bien lu le texte…";
+inline constexpr QStringView kCheckReadingFormal = u"\r\nNous allons vérifier que vous avez bien lu le texte…";
+inline constexpr QStringView kNowQuestions = u"\r\nNous allons maintenant passer aux questions…";
 inline constexpr QStringView kNotFinishedFamiliar = u"\r\nTu n'as pas terminé.";
 inline constexpr QStringView kNotFinishedFormal = u"\r\nVous n'avez pas terminé.";
 
 // Verification dialog.
 inline constexpr QStringView kVerificationTitle = u"Vérification";
-inline constexpr QStringView kVerificationPromptFamiliar = u"Pour chaque phrase, coche la bonne réponse :";
-inline constexpr QStringView kVerificationPromptFormal = u"Pour chaque phrase, cochez la bonne réponse :";
+inline constexpr QStringView kVerificationPromptFamiliar = u"Pour chaque phrase, coche la bonne réponse\u00A0:";
+inline constexpr QStringView kVerificationPromptFormal = u"Pour chaque phrase, cochez la bonne réponse\u00A0:";
 inline constexpr QStringView kTrue = u"Vrai";
 inline constexpr QStringView kFalse = u"Faux";
 inline constexpr QStringView kNotSaid = u"Le texte ne le dit pas";
@@ -58,11 +58,11 @@ inline constexpr QStringView kHelpHeadingYou[2] = {u"t'", u"vous "};  // "%" of 
 inline constexpr QStringView kKindQuestionYou[2] = {u"toi", u"vous"}; // "%" of QuestionId::KindQuestion
 inline constexpr QStringView kYouCome[2] = {u"tu viens", u"vous venez"}; // "&" of QuestionId::KindQuestion
 inline constexpr QStringView kQuestionTitle = u"Question %1"; // %1: 1 to 6
-inline constexpr QStringView kLabelsTray = u"Étiquettes :";
+inline constexpr QStringView kLabelsTray = u"Étiquettes\u00A0:";
 // Corrections of a sentence that carried a wrong label: the right one.
-inline constexpr QStringView kRightLabel = u"Il fallait : « %1 »";
+inline constexpr QStringView kRightLabel = u"Il fallait\u00A0: «\u00A0%1\u00A0»";
 inline constexpr QStringView kNoLabelHere = u"Il ne fallait pas d'étiquette ici.";
-inline constexpr QStringView kTwoTrueHeading = u"Deux de ces phrases disent vrai :";
+inline constexpr QStringView kTwoTrueHeading = u"Deux de ces phrases disent vrai\u00A0:";
 inline constexpr QStringView kPutLabelsBack = u"&Reprendre les étiquettes"; // button 14899
 inline constexpr QStringView kClearFreeText = u"&Effacer";                  // button 998
 inline constexpr QStringView kHelpTitle = u"Aide";
@@ -72,16 +72,16 @@ inline constexpr QStringView kHelpClose = u"&Fermer";
 inline constexpr QStringView kCorrectionsTitle = u"Contrôle des réponses";
 inline constexpr QStringView kShowCorrections = u"&Afficher les corrections";
 inline constexpr QStringView kHideCorrections = u"&Ne pas afficher les corrections";
-inline constexpr QStringView kCorrectionsLegend = u"Entouré : bonne réponse.   Barré : réponse à revoir.";
+inline constexpr QStringView kCorrectionsLegend = u"Entouré\u00A0: bonne réponse.   Barré\u00A0: réponse à revoir.";
 
 // Files of the question phase.
 inline constexpr QStringView kQuestionFileMissing =
-    u"Le fichier des questions de ce texte est introuvable ou illisible :\r\n";
+    u"Le fichier des questions de ce texte est introuvable ou illisible\u00A0:\r\n";
 inline constexpr QStringView kTextFileMissing =
-    u"Le fichier de ce texte est introuvable ou illisible :\r\n";
+    u"Le fichier de ce texte est introuvable ou illisible\u00A0:\r\n";
 inline constexpr QStringView kQuestionsStopped = u"\r\nLes questions ne peuvent pas continuer.";
 inline constexpr QStringView kFreeChoiceNotSaved =
-    u"Le résultat de l'exercice au choix n'a pas pu être enregistré dans le fichier :\r\n";
+    u"Le résultat de l'exercice au choix n'a pas pu être enregistré dans le fichier\u00A0:\r\n";
 
 // What is wrong in a question file. %1: a statement or question number.
 inline constexpr QStringView kQuestionFileEndsInVerification =
@@ -91,7 +91,7 @@ inline constexpr QStringView kQuestionFileBadVerification =
 inline constexpr QStringView kQuestionUnknown = u"Question %1 inconnue.";
 // %2: the sentences the question must have, %3: those it has.
 inline constexpr QStringView kQuestionSentenceCount =
-    u"La question %1 du fichier des questions devrait avoir %2 phrases ; elle en a %3.";
+    u"La question %1 du fichier des questions devrait avoir %2 phrases\u00A0; elle en a %3.";
 
 // Puts the numbered texts above into the table of texts.
 void registerSeriesTQuestionTexts();

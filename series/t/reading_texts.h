@@ -21,11 +21,11 @@ inline constexpr QStringView kReadingNotStarted = u"\r\nL'exercice ne peut pas c
 
 // The learner's next text cannot be chosen: the program stops.
 inline constexpr QStringView kReadingNoNextText =
-    u"Un problème de fichier est survenu avec \r\nRES_T.RES\r\nODRA va s'arrêter !! ";
+    u"Un problème de fichier est survenu avec \r\nRES_T.RES\r\nODRA va s'arrêter\u00A0!! ";
 // The text file of the exercise; the path follows.
 inline constexpr QStringView kReadingTextMissing =
-    u"Le texte de l'exercice est introuvable ou ne peut pas être lu :\r\n";
+    u"Le texte de l'exercice est introuvable ou ne peut pas être lu\u00A0:\r\n";
 inline constexpr QStringView kReadingTextDamaged =
-    u"Le texte de l'exercice est abîmé ou incomplet, il ne peut pas être présenté :\r\n";
+    u"Le texte de l'exercice est abîmé ou incomplet, il ne peut pas être présenté\u00A0:\r\n";
 
 } // namespace odra::texts

@@ -16,20 +16,20 @@ inline constexpr QStringView kBackupScheduleOnly =
     u"Les résultats (hors historique) sont sauvegardés automatiquement à la date indiquée ci-dessous, "
     u"en quittant ODRA.";
 inline constexpr QStringView kBackupWhere =
-    u"Toutes les données seront copiées dans le sous répertoire SAUVE qui se trouve dans le répertoire RESULTAT.\r\n"
+    u"Toutes les données seront copiées dans le sous-répertoire SAUVE qui se trouve dans le répertoire RESULTAT.\r\n"
     u"Pour récupérer une ancienne sauvegarde, il suffit de copier tous les fichiers du répertoire SAUVE "
     u"dans le répertoire RESULTAT.";
 inline constexpr QStringView kBackupPurpose =
-    u"Cette boite de dialogue vous permet de modifier la périodicité des sauvegardes automatiques.";
-inline constexpr QStringView kBackupPeriodLabel = u"Délai (en jour)\r\nentre deux sauvegardes";
+    u"Cette boîte de dialogue vous permet de modifier la périodicité des sauvegardes automatiques.";
+inline constexpr QStringView kBackupPeriodLabel = u"Délai (en jours)\r\nentre deux sauvegardes";
 inline constexpr QStringView kBackupNextDateLabel = u"Date de la prochaine sauvegarde";
 inline constexpr QStringView kRepairNobodyWorking =
     u"Veuillez vous assurer que personne ne travaille en ce moment sur ODRA.";
-// REMONTE.EXE, the separate repair program named here, is not part of this
-// program; the text is kept as it has always read.
+// Only the other workstations can release what the repair could not: the
+// repair is then run again from the menu.
 inline constexpr QStringView kRepairImpossible =
-    u"Impossible de régler le problème.\r\nVeuillez fermer tous les instances d'ODRA, "
-    u"et lancer le programme indépendant : \r\nREMONTE.EXE";
-inline constexpr QStringView kRepairDone = u"Réparation réussie !";
+    u"Impossible de régler le problème.\r\nVeuillez fermer toutes les instances d'ODRA, "
+    u"puis relancer la réparation\u00A0: \r\nmenu Gestion, commande Réparation.";
+inline constexpr QStringView kRepairDone = u"Réparation réussie\u00A0!";
 
 } // namespace odra::texts

@@ -195,7 +195,7 @@ TEST_F(CommandsTest, BackupScheduleAndRepair)
 
     // The repair runs at once, not posted.
     frame->forward(command::kRepair);
-    EXPECT_EQ(prompts.texts().value(0), QStringLiteral("Réparation réussie !"));
+    EXPECT_EQ(prompts.texts().value(0), QStringLiteral("Réparation réussie\u00A0!"));
     EXPECT_EQ(Resultat().Verification_Travail(0), 0);
 }
 

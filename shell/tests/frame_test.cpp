@@ -57,7 +57,7 @@ TEST_F(FrameTest, MenuHoldsEveryCommandInItsPlace)
     QStringList lines;
     describe(frame->menuBar()->actions(), lines);
     const QStringList expected{
-        QStringLiteral("[&Gestion...]"),
+        QStringLiteral("[&Gestion…]"),
         QStringLiteral("  71      Inscription"),
         QStringLiteral("  -"),
         QStringLiteral("  107      Visualisation d'un inscrit"),
@@ -68,11 +68,11 @@ TEST_F(FrameTest, MenuHoldsEveryCommandInItsPlace)
         QStringLiteral("  -"),
         QStringLiteral("  102      Réparation"),
         QStringLiteral("[&Aide]"),
-        QStringLiteral("  23013 Présentation de l'KVB "),
-        QStringLiteral("  [Contacter l'KVB]"),
+        QStringLiteral("  23013 Présentation de KVB "),
+        QStringLiteral("  [Contacter KVB]"),
         QStringLiteral("    11844 Forum sur ODRA"),
-        QStringLiteral("    11842 Pages &WEB..."),
-        QStringLiteral("  [Aide sur Odra...]"),
+        QStringLiteral("    11842 Pages &Web…"),
+        QStringLiteral("  [Aide sur ODRA…]"),
         QStringLiteral("    23007 Gestion "),
         QStringLiteral("    23008 Entraînement "),
         QStringLiteral("    23009 Exercice au choix "),
@@ -86,11 +86,11 @@ TEST_F(FrameTest, MenuHoldsEveryCommandInItsPlace)
         QStringLiteral("    [Aide sur la série T]"),
         QStringLiteral("      23006 Aide sur la série T Jeunesse"),
         QStringLiteral("      23012 Aide sur la série T Adulte"),
-        QStringLiteral("    23011 Crédits..."),
-        QStringLiteral("  6350 Aide sur l'acte de lecture..."),
-        QStringLiteral("  11845 Aide pour aider..."),
+        QStringLiteral("    23011 Crédits…"),
+        QStringLiteral("  6350 Aide sur l'acte de lecture…"),
+        QStringLiteral("  11845 Aide pour aider…"),
         QStringLiteral("  24345 Aide sur l'Aide"),
-        QStringLiteral("  24346 À  propos..."),
+        QStringLiteral("  24346 À propos…"),
         QStringLiteral("42 &Quitter"),
     };
     EXPECT_EQ(lines, expected);
@@ -188,7 +188,7 @@ TEST_F(FrameTest, HintsOfTheCommandsShowInTheStatusBar)
         EXPECT_EQ(action->statusTip(), texts::text(command));
     }
     EXPECT_EQ(frame->commandAction(command::kRepair)->statusTip(),
-              QStringLiteral("Permet de remédier au message : Impossible de faire une série, cet individu est déjà."));
+              QStringLiteral("Permet de remédier au message «\u00A0Utilisation impossible\u00A0: cette personne est en train de faire une série\u00A0»."));
 
     // A menu item chosen, then a tool-bar button under the pointer.
     auto *management = frame->findChild<QMenu *>(QStringLiteral("menuGestion"));
@@ -246,7 +246,7 @@ TEST_F(FrameTest, EveryCommandReachesItsHandler)
         ModalWatcher::close(window);
     });
     frame->commandAction(command::kAbout)->trigger();
-    EXPECT_EQ(title, QStringLiteral("A propos..."));
+    EXPECT_EQ(title, QStringLiteral("À propos…"));
     EXPECT_EQ(version, QStringLiteral("ODRA pour la famille Version " ODRA_EXPECTED_VERSION));
     EXPECT_EQ(watcher.seen, QStringList{QStringLiteral("odra::p1AboutDlg")});
     settle();
@@ -268,7 +268,7 @@ TEST_F(FrameTest, AboutBoxTellsNameVersionCopyrightAndBuild)
                                                QStringLiteral("© les auteurs"), QStringLiteral("essai")});
     box.show();
     settle();
-    EXPECT_EQ(box.windowTitle(), QStringLiteral("A propos..."));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("À propos…"));
     EXPECT_EQ(child<QLabel>(&box, QStringLiteral("26242"))->text(), QStringLiteral("ODRA pour la famille Version 4.2"));
     EXPECT_EQ(child<QLabel>(&box, QStringLiteral("26243"))->text(), QStringLiteral("© les auteurs"));
     EXPECT_EQ(child<QLabel>(&box, QStringLiteral("26247"))->text(), QStringLiteral("essai"));

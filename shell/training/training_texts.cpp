@@ -5,9 +5,9 @@ namespace odra::texts {
 void registerTrainingTexts()
 {
     registerTexts({
-        {kNextSeriesFamiliar, QStringLiteral("Veux-tu faire la \r\nsérie suivante ?")},
+        {kNextSeriesFamiliar, QStringLiteral("Veux-tu faire la \r\nsérie suivante\u00A0?")},
         {kNextSeriesTitle, QStringLiteral("ODRA")},
-        {kNextSeriesFormal, QStringLiteral("Voulez-vous faire la \r\nsérie suivante ?")},
+        {kNextSeriesFormal, QStringLiteral("Voulez-vous faire la \r\nsérie suivante\u00A0?")},
     });
 }
 

@@ -21,17 +21,17 @@ inline constexpr QStringView kSeriesNotAvailable =
 // Added when the training was about to run it: the learner stays where he or
 // she is in the training.
 inline constexpr QStringView kSeriesNotAvailableTraining =
-    u"Le parcours n'avance pas : il reprendra à la série %1 dès qu'elle sera disponible.";
+    u"Le parcours n'avance pas\u00A0: il reprendra à la série %1 dès qu'elle sera disponible.";
 
 // The learner chosen a moment ago cannot be read from the roster (deleted
 // from another workstation, or the roster given up while locked), or his or
 // her place in the training is out of range.
 inline constexpr QStringView kTrainingLearnerGone =
-    u"La fiche de cet inscrit ne peut pas être lue dans le fichier des inscrits :\r\n"
+    u"La fiche de cet inscrit ne peut pas être lue dans le fichier des inscrits\u00A0:\r\n"
     u"l'entraînement ne peut pas commencer.";
 inline constexpr QStringView kTrainingPositionUnreadable =
     u"La position de cet inscrit dans l'entraînement est illisible (code %1).\r\n"
-    u"L'entraînement ne peut pas commencer : faites vérifier sa fiche dans la visualisation des inscrits.";
+    u"L'entraînement ne peut pas commencer\u00A0: faites vérifier sa fiche dans la visualisation des inscrits.";
 
 // Puts the numbered texts above into the table of texts.
 void registerTrainingTexts();

@@ -40,7 +40,7 @@ QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, D
     for (const QString &path : files) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier : %1").arg(file.errorString())});
+            diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier\u00A0: %1").arg(file.errorString())});
             continue;
         }
         const QByteArray bytes = file.readAll();
@@ -77,7 +77,7 @@ QList<SeriesAWords> compileWordLists(const QDir &sources, Diagnostics &diagnosti
     for (const QString &path : files) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier : %1").arg(file.errorString())});
+            diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier\u00A0: %1").arg(file.errorString())});
             continue;
         }
         std::optional<SeriesAWords> list = compileSeriesAWords(path, file.readAll(), diagnostics);
@@ -86,7 +86,7 @@ QList<SeriesAWords> compileWordLists(const QDir &sources, Diagnostics &diagnosti
         const auto same = std::find_if(lists.cbegin(), lists.cend(),
                                        [&](const SeriesAWords &l) { return l.library == list->library; });
         if (same != lists.cend())
-            diagnostics.append({path, 0, QStringLiteral("cette bibliothèque a déjà sa liste : %1").arg(same->file)});
+            diagnostics.append({path, 0, QStringLiteral("cette bibliothèque a déjà sa liste\u00A0: %1").arg(same->file)});
         else
             lists.append(*list);
     }
@@ -115,7 +115,7 @@ Compilation compileSources(const QString &sourcesDirectory)
     for (const QString &path : files) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            result.diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier : %1")
+            result.diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier\u00A0: %1")
                                                     .arg(file.errorString())});
             continue;
         }

@@ -10,7 +10,7 @@ namespace odra::atelier {
 QString Diagnostic::text() const
 {
     const QString where = line > 0 ? QStringLiteral("%1:%2").arg(file).arg(line) : file;
-    return QStringLiteral("%1: erreur : %2").arg(where, message);
+    return QStringLiteral("%1: erreur\u00A0: %2").arg(where, message);
 }
 
 QString libraryName(int library)
@@ -47,7 +47,7 @@ QStringList decodeLines(const QString &file, QByteArray bytes, Diagnostics &diag
         QString line = decoder.decode(raw.at(i));
         if (decoder.hasError() || line.contains(QChar::ReplacementCharacter)) {
             diagnostics.append({file, int(i + 1),
-                                QStringLiteral("cette ligne n'est pas écrite en UTF-8 ; enregistrez le fichier "
+                                QStringLiteral("cette ligne n'est pas écrite en UTF-8\u00A0; enregistrez le fichier "
                                                "en UTF-8 depuis votre éditeur")});
             badLines.insert(int(i + 1));
         }
@@ -107,8 +107,8 @@ std::optional<Book> readBook(const QString &file, const QByteArray &bytes, Diagn
             continue;
         }
         if (colon < 0) {
-            fail(lineNumber, QStringLiteral("ligne sans « : » ; chaque ligne s'écrit « clé : valeur » "
-                                            "(par exemple « titre : Le jardin de Lila »)"));
+            fail(lineNumber, QStringLiteral("ligne sans «\u00A0:\u00A0»\u00A0; chaque ligne s'écrit «\u00A0clé\u00A0: valeur\u00A0» "
+                                            "(par exemple «\u00A0titre\u00A0: Le jardin de Lila\u00A0»)"));
             // "texte 2" meant the key: do not also report it missing.
             const QString words = canonicalKey(line);
             for (const QString &key : kKnownKeys) {
@@ -121,30 +121,30 @@ std::optional<Book> readBook(const QString &file, const QByteArray &bytes, Diagn
         const QString key = canonicalKey(written);
         const QString value = line.mid(colon + 1).trimmed();
         if (!kKnownKeys.contains(key)) {
-            fail(lineNumber, QStringLiteral("clé inconnue « %1 » ; les clés possibles sont : bibliothèque, série, "
+            fail(lineNumber, QStringLiteral("clé inconnue «\u00A0%1\u00A0»\u00A0; les clés possibles sont\u00A0: bibliothèque, série, "
                                             "texte, titre, auteur, collection, première phrase")
                                  .arg(written));
             continue;
         }
         if (book.lines.contains(key)) {
-            fail(lineNumber, QStringLiteral("la clé « %1 » est déjà donnée à la ligne %2")
+            fail(lineNumber, QStringLiteral("la clé «\u00A0%1\u00A0» est déjà donnée à la ligne %2")
                                  .arg(written)
                                  .arg(book.lines.value(key)));
             continue;
         }
         book.lines.insert(key, lineNumber);
         if (value.isEmpty()) {
-            fail(lineNumber, QStringLiteral("la valeur de « %1 » est vide").arg(written));
+            fail(lineNumber, QStringLiteral("la valeur de «\u00A0%1\u00A0» est vide").arg(written));
             continue;
         }
         if (!fitsWin1252(value)) {
-            fail(lineNumber, QStringLiteral("« %1 » contient un caractère que les fichiers du programme ne "
+            fail(lineNumber, QStringLiteral("«\u00A0%1\u00A0» contient un caractère que les fichiers du programme ne "
                                             "peuvent pas garder (hors de l'alphabet occidental Windows-1252)")
                                  .arg(written));
             continue;
         }
         if (value.count(QStringLiteral("\\r\\n")) > kMaxTypedBreaks) {
-            fail(lineNumber, QStringLiteral("« %1 » contient plus de %2 retours à la ligne « \\r\\n »")
+            fail(lineNumber, QStringLiteral("«\u00A0%1\u00A0» contient plus de %2 retours à la ligne «\u00A0\\r\\n\u00A0»")
                                  .arg(written)
                                  .arg(kMaxTypedBreaks));
             continue;
@@ -164,14 +164,14 @@ std::optional<Book> readBook(const QString &file, const QByteArray &bytes, Diagn
         book.library = parseLibrary(values.value(keys::library));
         if (book.library == 0)
             fail(book.lineOf(keys::library),
-                 QStringLiteral("bibliothèque « %1 » inconnue ; écrivez « jeunesse » ou « adulte »")
+                 QStringLiteral("bibliothèque «\u00A0%1\u00A0» inconnue\u00A0; écrivez «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»")
                      .arg(values.value(keys::library)));
     }
     if (values.contains(keys::series)) {
         book.series = parseSeries(values.value(keys::series));
         if (book.series == 0)
             fail(book.lineOf(keys::series),
-                 QStringLiteral("série « %1 » impossible ; les séries qui présentent un livre sont B, D, E, F et T")
+                 QStringLiteral("série «\u00A0%1\u00A0» impossible\u00A0; les séries qui présentent un livre sont B, D, E, F et T")
                      .arg(values.value(keys::series)));
     }
     if (values.contains(keys::text)) {
@@ -180,7 +180,7 @@ std::optional<Book> readBook(const QString &file, const QByteArray &bytes, Diagn
         book.text = number.toInt(&ok);
         if (!ok || book.text < 0 || book.text > 9999 || number.startsWith(QLatin1Char('+')))
             fail(book.lineOf(keys::text),
-                 QStringLiteral("numéro de texte « %1 » impossible ; écrivez un nombre entier de 0 à 9999")
+                 QStringLiteral("numéro de texte «\u00A0%1\u00A0» impossible\u00A0; écrivez un nombre entier de 0 à 9999")
                      .arg(number));
     }
     book.title = values.value(keys::title);
@@ -198,15 +198,15 @@ std::optional<Book> readBook(const QString &file, const QByteArray &bytes, Diagn
     // A line that could not be decoded may hold any key: no guess then.
     for (const auto &[key, shown] : required) {
         if (!book.lines.contains(key) && badLines.isEmpty())
-            fail(lastLine, QStringLiteral("la clé « %1 » manque").arg(shown));
+            fail(lastLine, QStringLiteral("la clé «\u00A0%1\u00A0» manque").arg(shown));
     }
     if (book.library != 0 && book.series != 0) {
         if (book.hasFirstSentence() && !book.lines.contains(keys::firstSentence) && badLines.isEmpty())
-            fail(lastLine, QStringLiteral("la clé « première phrase » manque : la série T de la bibliothèque "
+            fail(lastLine, QStringLiteral("la clé «\u00A0première phrase\u00A0» manque\u00A0: la série T de la bibliothèque "
                                           "adulte montre la première phrase du texte"));
         if (!book.hasFirstSentence() && book.lines.contains(keys::firstSentence))
             fail(book.lineOf(keys::firstSentence),
-                 QStringLiteral("« première phrase » ne se donne que pour la série T de la bibliothèque adulte"));
+                 QStringLiteral("«\u00A0première phrase\u00A0» ne se donne que pour la série T de la bibliothèque adulte"));
     }
     if (diagnostics.size() > errorsBefore)
         return std::nullopt;

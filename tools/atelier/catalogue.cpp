@@ -1,6 +1,7 @@
 #include "tools/atelier/catalogue.h"
 
 #include "platform/codec.h"
+#include "platform/typography.h"
 
 #include <QMap>
 
@@ -67,12 +68,12 @@ QByteArray catalogueBytes(const SeriesBooks &series)
     for (const Book &book : series.books) {
         // The first line is not shown: it names the text, for whoever reads
         // the file.
-        QStringList record{QStringLiteral("%1%2").arg(lower(series.series)).arg(book.text), book.title, book.author,
-                           book.collection};
+        QStringList shown{book.title, book.author, book.collection};
         if (book.hasFirstSentence())
-            record.append(book.firstSentence);
-        for (const QString &line : record)
-            text += line + QLatin1Char('\n');
+            shown.append(book.firstSentence);
+        text += QStringLiteral("%1%2").arg(lower(series.series)).arg(book.text) + QLatin1Char('\n');
+        for (const QString &line : std::as_const(shown))
+            text += frenchTypography(line) + QLatin1Char('\n');
     }
     return toWin1252(text);
 }

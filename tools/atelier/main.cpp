@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 3) {
-        err << "usage : atelier <dossier des sources> <racine des données>\n";
+        err << "usage\u00A0: atelier <dossier des sources> <racine des données>\n";
         return 2;
     }
 
@@ -26,12 +26,12 @@ int main(int argc, char **argv)
     if (!result.ok()) {
         for (const odra::atelier::Diagnostic &diagnostic : result.diagnostics)
             err << diagnostic.text() << '\n';
-        err << QStringLiteral("atelier : %1 erreur(s), aucune donnée n'a été écrite dans « %2 ».\n")
+        err << QStringLiteral("atelier\u00A0: %1 erreur(s), aucune donnée n'a été écrite dans «\u00A0%2\u00A0».\n")
                    .arg(result.diagnostics.size())
                    .arg(arguments.at(2));
         return 1;
     }
-    out << QStringLiteral("atelier : %1 livre(s) et %2 texte(s) compilé(s) dans « %3 ».\n")
+    out << QStringLiteral("atelier\u00A0: %1 livre(s) et %2 texte(s) compilé(s) dans «\u00A0%3\u00A0».\n")
                .arg(result.books)
                .arg(result.texts)
                .arg(arguments.at(2));

@@ -14,13 +14,13 @@ QString topLevel(const QString &relativePath) { return relativePath.section(QLat
 bool writeFile(const QString &path, const QByteArray &bytes, QString &error)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        error = QStringLiteral("impossible de créer le dossier « %1 »").arg(QFileInfo(path).absolutePath());
+        error = QStringLiteral("impossible de créer le dossier «\u00A0%1\u00A0»").arg(QFileInfo(path).absolutePath());
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
         !file.flush()) {
-        error = QStringLiteral("impossible d'écrire « %1 » : %2").arg(path, file.errorString());
+        error = QStringLiteral("impossible d'écrire «\u00A0%1\u00A0»\u00A0: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -50,13 +50,13 @@ QStringList OutputTree::trees() const
 bool OutputTree::commit(const QString &root, QString &error) const
 {
     if (!QDir().mkpath(root)) {
-        error = QStringLiteral("impossible de créer le dossier des données « %1 »").arg(root);
+        error = QStringLiteral("impossible de créer le dossier des données «\u00A0%1\u00A0»").arg(root);
         return false;
     }
     // Inside the root, so that moving the trees is a rename on one disk.
     QTemporaryDir staging(QDir(root).filePath(QStringLiteral(".atelier-XXXXXX")));
     if (!staging.isValid()) {
-        error = QStringLiteral("impossible de créer un dossier de travail dans « %1 » : %2")
+        error = QStringLiteral("impossible de créer un dossier de travail dans «\u00A0%1\u00A0»\u00A0: %2")
                     .arg(root, staging.errorString());
         return false;
     }
@@ -64,7 +64,7 @@ bool OutputTree::commit(const QString &root, QString &error) const
     const QDir previous(staging.filePath(QStringLiteral("ancien")));
     for (const QString &directory : m_directories) {
         if (!QDir().mkpath(fresh.filePath(directory))) {
-            error = QStringLiteral("impossible de créer le dossier « %1 »").arg(fresh.filePath(directory));
+            error = QStringLiteral("impossible de créer le dossier «\u00A0%1\u00A0»").arg(fresh.filePath(directory));
             return false;
         }
     }
@@ -73,7 +73,7 @@ bool OutputTree::commit(const QString &root, QString &error) const
             return false;
     }
     if (!QDir().mkpath(previous.path())) {
-        error = QStringLiteral("impossible de créer le dossier « %1 »").arg(previous.path());
+        error = QStringLiteral("impossible de créer le dossier «\u00A0%1\u00A0»").arg(previous.path());
         return false;
     }
 
@@ -90,14 +90,14 @@ bool OutputTree::commit(const QString &root, QString &error) const
         const QString target = QDir(root).filePath(tree);
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             if (!QDir().rename(target, previous.filePath(tree))) {
-                error = QStringLiteral("impossible de remplacer « %1 »").arg(target);
+                error = QStringLiteral("impossible de remplacer «\u00A0%1\u00A0»").arg(target);
                 undo();
                 return false;
             }
             movedAway.append(tree);
         }
         if (!QDir().rename(fresh.filePath(tree), target)) {
-            error = QStringLiteral("impossible de mettre en place « %1 »").arg(target);
+            error = QStringLiteral("impossible de mettre en place «\u00A0%1\u00A0»").arg(target);
             undo();
             return false;
         }

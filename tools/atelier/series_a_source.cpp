@@ -34,7 +34,7 @@ std::optional<SeriesAWords> compileSeriesAWords(const QString &file, const QByte
     result.file = file;
     result.library = libraryOfFolder(file);
     if (result.library == 0)
-        error(0, QStringLiteral("le fichier doit être dans un dossier « jeunesse » ou « adulte »"));
+        error(0, QStringLiteral("le fichier doit être dans un dossier «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»"));
 
     const QString text = QString::fromUtf8(bytes);
     if (text.contains(QChar::ReplacementCharacter))
@@ -64,30 +64,30 @@ std::optional<SeriesAWords> compileSeriesAWords(const QString &file, const QByte
             continue;
         }
         if (length == 0) {
-            error(lineNumber, QStringLiteral("« %1 » vient avant toute rubrique [longueur]").arg(line));
+            error(lineNumber, QStringLiteral("«\u00A0%1\u00A0» vient avant toute rubrique [longueur]").arg(line));
             continue;
         }
         if (length < 0)
             continue;
         if (line.contains(QStringLiteral("  ")) || line.contains(QLatin1Char('\t'))) {
-            error(lineNumber, QStringLiteral("« %1 » contient des espaces doubles ou une tabulation").arg(line));
+            error(lineNumber, QStringLiteral("«\u00A0%1\u00A0» contient des espaces doubles ou une tabulation").arg(line));
             continue;
         }
         if (line.contains(QLatin1Char(';')) || fromWin1252(toWin1252(line)) != line) {
-            error(lineNumber, QStringLiteral("« %1 » contient un caractère que le programme ne peut pas garder")
+            error(lineNumber, QStringLiteral("«\u00A0%1\u00A0» contient un caractère que le programme ne peut pas garder")
                                   .arg(line));
             continue;
         }
         const int actual = series_a_words::lengthOf(line);
         if (actual != length) {
-            error(lineNumber, QStringLiteral("« %1 » a %2 caractères, pas %3 comme sa rubrique")
+            error(lineNumber, QStringLiteral("«\u00A0%1\u00A0» a %2 caractères, pas %3 comme sa rubrique")
                                   .arg(line)
                                   .arg(actual)
                                   .arg(length));
             continue;
         }
         if (const int first = seen.value(line)) {
-            error(lineNumber, QStringLiteral("« %1 » est déjà écrit ligne %2").arg(line).arg(first));
+            error(lineNumber, QStringLiteral("«\u00A0%1\u00A0» est déjà écrit ligne %2").arg(line).arg(first));
             continue;
         }
         seen.insert(line, lineNumber);

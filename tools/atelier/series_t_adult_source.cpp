@@ -3,6 +3,7 @@
 #include "tools/atelier/series_t_header.h"
 
 #include "platform/codec.h"
+#include "platform/typography.h"
 #include "records/series_t.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ public:
     {
         if (list.size() == expected)
             return true;
-        fail(p.line, QStringLiteral("« @%1 » doit avoir %2 ; elle en a %3").arg(p.name, what).arg(list.size()));
+        fail(p.line, QStringLiteral("«\u00A0@%1\u00A0» doit avoir %2\u00A0; elle en a %3").arg(p.name, what).arg(list.size()));
         return false;
     }
 
@@ -107,7 +108,7 @@ public:
     {
         for (const Item &item : list) {
             if (item.marked)
-                fail(item.line, QStringLiteral("« * » n'a pas de sens dans « @%1 »").arg(where));
+                fail(item.line, QStringLiteral("«\u00A0*\u00A0» n'a pas de sens dans «\u00A0@%1\u00A0»").arg(where));
         }
     }
 
@@ -117,7 +118,7 @@ public:
     {
         const QString text = item.lines.join(QLatin1Char(' '));
         m_words += countWords(text);
-        return toWin1252(text) + (item.marked ? "*" : "") + '/' + kCrLf;
+        return toWin1252(frenchTypography(text)) + (item.marked ? "*" : "") + '/' + kCrLf;
     }
 
     int words() const { return m_words; }
@@ -155,8 +156,8 @@ const SeriesTFormat kAdultFormat{
             return AtLine::OpensPart;
         return !parts.isEmpty() && parts.last().name == part::text ? AtLine::InPart : AtLine::Unknown;
     },
-    .unknownPart = QStringLiteral("partie inconnue ; les parties sont « @texte », « @mots-clés », « @suite », "
-                                  "« @phrases à classer », « @résumés », « @réactions » et « @document »"),
+    .unknownPart = QStringLiteral("partie inconnue\u00A0; les parties sont «\u00A0@texte\u00A0», «\u00A0@mots-clés\u00A0», «\u00A0@suite\u00A0», "
+                                  "«\u00A0@phrases à classer\u00A0», «\u00A0@résumés\u00A0», «\u00A0@réactions\u00A0» et «\u00A0@document\u00A0»"),
 };
 
 } // namespace
@@ -188,7 +189,7 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
             if (p.name == name)
                 return &p;
         }
-        fail(lastLine, QStringLiteral("la partie « @%1 » manque").arg(written));
+        fail(lastLine, QStringLiteral("la partie «\u00A0@%1\u00A0» manque").arg(written));
         return nullptr;
     };
 
@@ -198,7 +199,7 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
         if (words.isEmpty())
             fail(text->line, QStringLiteral("le texte est vide"));
         else if (book && !plainText(words).startsWith(book->firstSentence.simplified()))
-            fail(text->line, QStringLiteral("le texte doit commencer par la première phrase de son livre (%1) : « %2 »")
+            fail(text->line, QStringLiteral("le texte doit commencer par la première phrase de son livre (%1)\u00A0: «\u00A0%2\u00A0»")
                                  .arg(book->file, book->firstSentence));
     }
 
@@ -223,8 +224,8 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
             block += toWin1252(word) + (key ? "*" : "") + kCrLf;
         }
         if (count != kKeyWordLines || marked != kKeyWords)
-            fail(p->line, QStringLiteral("« @mots-clés » doit avoir %1 mots, dont %2 marqués « * » (les vrais "
-                                         "mots-clés) ; elle en a %3, dont %4 marqués")
+            fail(p->line, QStringLiteral("«\u00A0@mots-clés\u00A0» doit avoir %1 mots, dont %2 marqués «\u00A0*\u00A0» (les vrais "
+                                         "mots-clés)\u00A0; elle en a %3, dont %4 marqués")
                               .arg(kKeyWordLines)
                               .arg(kKeyWords)
                               .arg(count)
@@ -253,18 +254,18 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
     if (summaries && reactions) {
         const QList<Item> summaryItems = compiler.items(*summaries);
         const QList<Item> reactionItems = compiler.items(*reactions);
-        if (compiler.expectCount(*summaries, summaryItems, 3, QStringLiteral("3 résumés, dont un seul marqué « * »"))) {
+        if (compiler.expectCount(*summaries, summaryItems, 3, QStringLiteral("3 résumés, dont un seul marqué «\u00A0*\u00A0»"))) {
             const auto right = std::count_if(summaryItems.begin(), summaryItems.end(), [](const Item &i) { return i.marked; });
             if (right != 1)
-                fail(summaries->line, QStringLiteral("un seul résumé, le plus fidèle, est marqué « * » ; ici %1").arg(right));
+                fail(summaries->line, QStringLiteral("un seul résumé, le plus fidèle, est marqué «\u00A0*\u00A0»\u00A0; ici %1").arg(right));
         }
         if (compiler.expectCount(*reactions, reactionItems, 6,
-                                 QStringLiteral("6 réactions, celles que le texte justifie marquées « * »"))) {
+                                 QStringLiteral("6 réactions, celles que le texte justifie marquées «\u00A0*\u00A0»"))) {
             const auto justified =
                 std::count_if(reactionItems.begin(), reactionItems.end(), [](const Item &i) { return i.marked; });
             if (justified == 0 || justified == 6)
                 fail(reactions->line, QStringLiteral("parmi les 6 réactions, certaines (mais pas toutes) sont marquées "
-                                                     "« * »"));
+                                                     "«\u00A0*\u00A0»"));
         }
         for (const Item &item : summaryItems + reactionItems)
             que += compiler.encode(item);
@@ -284,8 +285,8 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
                         kind = &k;
                 }
                 if (!kind)
-                    fail(number, QStringLiteral("le document commence par « genre : presse », « genre : revue » "
-                                                "ou « genre : livre »"));
+                    fail(number, QStringLiteral("le document commence par «\u00A0genre\u00A0: presse\u00A0», «\u00A0genre\u00A0: revue\u00A0» "
+                                                "ou «\u00A0genre\u00A0: livre\u00A0»"));
                 continue;
             }
             rest.append({number, raw});
@@ -293,9 +294,9 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
         list = compiler.items(Part{p->name, p->line, rest});
         compiler.noMarks(list, QStringLiteral("document"));
         if (!kind)
-            fail(p->line, QStringLiteral("le genre du document manque (« genre : presse », « revue » ou « livre »)"));
+            fail(p->line, QStringLiteral("le genre du document manque («\u00A0genre\u00A0: presse\u00A0», «\u00A0revue\u00A0» ou «\u00A0livre\u00A0»)"));
         if (kind && compiler.expectCount(*p, list, 5,
-                                         QStringLiteral("5 tableaux : %1, et un intrus").arg(kind->written))) {
+                                         QStringLiteral("5 tableaux\u00A0: %1, et un intrus").arg(kind->written))) {
             QList<int> panelOfView(kind->parts.size(), -1);
             int distractors = 0;
             QList<Item> panels;
@@ -309,11 +310,11 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
                     ++distractors;
                 } else if (view < 0) {
                     fail(item.line, QStringLiteral("chaque tableau commence par sa partie (%1 ou intrus) suivie de "
-                                                   "« : »")
+                                                   "«\u00A0:\u00A0»")
                                         .arg(kind->written));
                     continue;
                 } else if (panelOfView[view] >= 0) {
-                    fail(item.line, QStringLiteral("la partie « %1 » a déjà son tableau").arg(first.left(colon).trimmed()));
+                    fail(item.line, QStringLiteral("la partie «\u00A0%1\u00A0» a déjà son tableau").arg(first.left(colon).trimmed()));
                     continue;
                 } else {
                     panelOfView[view] = int(i);
@@ -324,7 +325,7 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
                 panels.append(item);
             }
             if (distractors != 1)
-                fail(p->line, QStringLiteral("le document doit avoir un seul tableau « intrus »"));
+                fail(p->line, QStringLiteral("le document doit avoir un seul tableau «\u00A0intrus\u00A0»"));
             QByteArray head = kind->name.toLatin1();
             for (int panel : panelOfView)
                 head += ' ' + QByteArray::number(panel + 1);

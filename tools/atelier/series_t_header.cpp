@@ -54,11 +54,11 @@ void checkHeader(const Values &values, const QList<Book> &books, const SeriesTFo
     const QString library = libraryName(format.library);
     if (values.contains(keys::library) && canonicalKey(values.value(keys::library).second) != library)
         fail(values.value(keys::library).first,
-             QStringLiteral("ce format de texte est celui de la bibliothèque « %1 »").arg(library));
+             QStringLiteral("ce format de texte est celui de la bibliothèque «\u00A0%1\u00A0»").arg(library));
     if (values.contains(keys::series)) {
         const QString series = canonicalKey(values.value(keys::series).second);
         if (series != QLatin1String("t") && series != QLatin1String("serie t"))
-            fail(values.value(keys::series).first, QStringLiteral("la série d'un fichier « .texte » est « T »"));
+            fail(values.value(keys::series).first, QStringLiteral("la série d'un fichier «\u00A0.texte\u00A0» est «\u00A0T\u00A0»"));
     }
     if (values.contains(keys::text)) {
         header.textLine = values.value(keys::text).first;
@@ -73,7 +73,7 @@ void checkHeader(const Values &values, const QList<Book> &books, const SeriesTFo
             header.layout = kLayouts.value(kind);
         else
             fail(values.value(key::layout).first,
-                 QStringLiteral("mise en page inconnue ; écrivez « justifié », « centré », « deux pages » ou « libre »"));
+                 QStringLiteral("mise en page inconnue\u00A0; écrivez «\u00A0justifié\u00A0», «\u00A0centré\u00A0», «\u00A0deux pages\u00A0» ou «\u00A0libre\u00A0»"));
     }
     if (values.contains(key::value)) {
         if (const std::optional<int> n = parseInteger(values.value(key::value).second, 0, 32767))
@@ -105,7 +105,7 @@ void checkHeader(const Values &values, const QList<Book> &books, const SeriesTFo
             return book.library == format.library && book.series == 'T' && book.text == header.text;
         });
         if (found == books.end())
-            fail(header.textLine, QStringLiteral("aucun livre ne déclare ce texte ; ajoutez "
+            fail(header.textLine, QStringLiteral("aucun livre ne déclare ce texte\u00A0; ajoutez "
                                                  "data/livres/%1/serie_t/t%2.livre")
                                       .arg(library)
                                       .arg(header.text));
@@ -138,7 +138,7 @@ SeriesTSource readSeriesTSource(const QString &file, const QByteArray &source, c
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (decoder.hasError() || line.contains(QChar::ReplacementCharacter)) {
-            fail(number, QStringLiteral("cette ligne n'est pas écrite en UTF-8 ; enregistrez le fichier en UTF-8 "
+            fail(number, QStringLiteral("cette ligne n'est pas écrite en UTF-8\u00A0; enregistrez le fichier en UTF-8 "
                                         "depuis votre éditeur"));
             continue;
         }
@@ -153,7 +153,7 @@ SeriesTSource readSeriesTSource(const QString &file, const QByteArray &source, c
             }
             fail(number, QStringLiteral("cette ligne contient un caractère%1 que le programme ne sait pas afficher "
                                         "(hors de l'alphabet occidental Windows-1252)")
-                             .arg(odd.isEmpty() ? QString() : QStringLiteral(" « %1 »").arg(odd)));
+                             .arg(odd.isEmpty() ? QString() : QStringLiteral(" «\u00A0%1\u00A0»").arg(odd)));
             continue;
         }
         if (trimmed.startsWith(QLatin1Char('@'))) {
@@ -167,7 +167,7 @@ SeriesTSource readSeriesTSource(const QString &file, const QByteArray &source, c
                 for (const SourcePart &known : std::as_const(parts)) {
                     if (known.name == name)
                         fail(number,
-                             QStringLiteral("la partie « %1 » est déjà ouverte ligne %2").arg(trimmed).arg(known.line));
+                             QStringLiteral("la partie «\u00A0%1\u00A0» est déjà ouverte ligne %2").arg(trimmed).arg(known.line));
                 }
                 parts.append({name, number, {}});
                 continue;
@@ -181,21 +181,21 @@ SeriesTSource readSeriesTSource(const QString &file, const QByteArray &source, c
             continue;
         const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
         if (colon < 0) {
-            fail(number, QStringLiteral("ligne sans « : » ; l'en-tête s'écrit « clé : valeur » "
-                                        "(par exemple « mise en page : justifié »)"));
+            fail(number, QStringLiteral("ligne sans «\u00A0:\u00A0»\u00A0; l'en-tête s'écrit «\u00A0clé\u00A0: valeur\u00A0» "
+                                        "(par exemple «\u00A0mise en page\u00A0: justifié\u00A0»)"));
             continue;
         }
         const QString written = trimmed.left(colon).trimmed();
         const QString k = canonicalKey(written);
         const QString value = trimmed.mid(colon + 1).trimmed();
         if (!kKeys.contains(k))
-            fail(number, QStringLiteral("clé « %1 » inconnue ; les clés sont : bibliothèque, série, texte, mise en page, "
+            fail(number, QStringLiteral("clé «\u00A0%1\u00A0» inconnue\u00A0; les clés sont\u00A0: bibliothèque, série, texte, mise en page, "
                                         "valeur, score de référence, mots des questions")
                              .arg(written));
         else if (values.contains(k))
-            fail(number, QStringLiteral("la clé « %1 » est déjà donnée ligne %2").arg(written).arg(values.value(k).first));
+            fail(number, QStringLiteral("la clé «\u00A0%1\u00A0» est déjà donnée ligne %2").arg(written).arg(values.value(k).first));
         else if (value.isEmpty())
-            fail(number, QStringLiteral("la clé « %1 » n'a pas de valeur").arg(written));
+            fail(number, QStringLiteral("la clé «\u00A0%1\u00A0» n'a pas de valeur").arg(written));
         else
             values.insert(k, {number, value});
     }
@@ -203,7 +203,7 @@ SeriesTSource readSeriesTSource(const QString &file, const QByteArray &source, c
     for (const QString &k : kRequired) {
         if (!values.contains(k))
             fail(parts.isEmpty() ? result.lastLine : parts.first().line,
-                 QStringLiteral("la clé « %1 » manque dans l'en-tête").arg(k));
+                 QStringLiteral("la clé «\u00A0%1\u00A0» manque dans l'en-tête").arg(k));
     }
     checkHeader(values, books, format, result.header, fail);
     return result;
@@ -245,7 +245,7 @@ QList<SourceItem> readItems(const QString &file, const SourceLines &lines, bool 
         const bool starts = line.startsWith(QLatin1Char('-'));
         const QString text = starts ? line.mid(1).trimmed() : line;
         if (!starts && items.isEmpty()) {
-            diagnostics.append({file, number, QStringLiteral("chaque phrase commence par « - » en début de ligne")});
+            diagnostics.append({file, number, QStringLiteral("chaque phrase commence par «\u00A0-\u00A0» en début de ligne")});
             continue;
         }
         if (text.isEmpty() || (marked && text == QLatin1String("*"))) {
@@ -253,7 +253,7 @@ QList<SourceItem> readItems(const QString &file, const SourceLines &lines, bool 
             continue;
         }
         if (text.endsWith(QLatin1Char('/'))) {
-            diagnostics.append({file, number, QStringLiteral("une ligne de phrase ne peut pas finir par « / » (le "
+            diagnostics.append({file, number, QStringLiteral("une ligne de phrase ne peut pas finir par «\u00A0/\u00A0» (le "
                                                              "programme y verrait la fin de la phrase)")});
             continue;
         }

@@ -3,6 +3,7 @@
 #include "tools/atelier/series_t_header.h"
 
 #include "platform/codec.h"
+#include "platform/typography.h"
 #include "records/series_t.h"
 
 #include <algorithm>
@@ -67,9 +68,9 @@ private:
 void Compiler::flushParagraph()
 {
     if (m_bold)
-        fail(m_boldLine, QStringLiteral("le gras ouvert par « * » sur cette ligne n'est pas refermé dans son paragraphe"));
+        fail(m_boldLine, QStringLiteral("le gras ouvert par «\u00A0*\u00A0» sur cette ligne n'est pas refermé dans son paragraphe"));
     if (m_italic)
-        fail(m_italicLine, QStringLiteral("l'italique ouvert par « _ » sur cette ligne n'est pas refermé dans son paragraphe"));
+        fail(m_italicLine, QStringLiteral("l'italique ouvert par «\u00A0_\u00A0» sur cette ligne n'est pas refermé dans son paragraphe"));
     m_bold = m_italic = false;
 
     // Stand-alone punctuation joins its word with a non-breaking space, so
@@ -108,7 +109,7 @@ void Compiler::flushParagraph()
                                                 : Mot_T::Plain;
         const qsizetype size = toWin1252(word.text).size();
         if (size >= Mot_T::kTextSize)
-            fail(token.line, QStringLiteral("le mot « %1 » fait %2 caractères avec sa ponctuation et son espace ; "
+            fail(token.line, QStringLiteral("le mot «\u00A0%1\u00A0» fait %2 caractères avec sa ponctuation et son espace\u00A0; "
                                             "un mot en a %3 au plus")
                                  .arg(token.text)
                                  .arg(size)
@@ -133,7 +134,7 @@ void Compiler::compileText(const SourcePart &section)
             const QString rest = line.mid(1).section(QLatin1Char(' '), 1).trimmed();
             if (directive == QLatin1String("titre")) {
                 if (rest.isEmpty()) {
-                    fail(number, QStringLiteral("« @titre » doit être suivi du titre sur la même ligne"));
+                    fail(number, QStringLiteral("«\u00A0@titre\u00A0» doit être suivi du titre sur la même ligne"));
                     continue;
                 }
                 const qsizetype first = words.size();
@@ -145,14 +146,14 @@ void Compiler::compileText(const SourcePart &section)
             } else if (directive == QLatin1String("page")) {
                 // A word has one style: the page break would replace its title, bold or italic.
                 if (words.isEmpty())
-                    fail(number, QStringLiteral("« @page » ne peut pas ouvrir le texte : il coupe la page après un mot"));
+                    fail(number, QStringLiteral("«\u00A0@page\u00A0» ne peut pas ouvrir le texte\u00A0: il coupe la page après un mot"));
                 else if (words.last().style != Mot_T::Plain && words.last().style != Mot_T::PageBreakAfter)
-                    fail(number, QStringLiteral("« @page » juste après un titre ou un mot mis en forme lui ferait "
-                                                "perdre sa mise en forme : placez-le après un mot ordinaire"));
+                    fail(number, QStringLiteral("«\u00A0@page\u00A0» juste après un titre ou un mot mis en forme lui ferait "
+                                                "perdre sa mise en forme\u00A0: placez-le après un mot ordinaire"));
                 else
                     words.last().style = Mot_T::PageBreakAfter;
             } else {
-                fail(number, QStringLiteral("« @%1 » est inconnu dans le texte ; on y écrit « @titre … » ou « @page »")
+                fail(number, QStringLiteral("«\u00A0@%1\u00A0» est inconnu dans le texte\u00A0; on y écrit «\u00A0@titre …\u00A0» ou «\u00A0@page\u00A0»")
                                  .arg(line.mid(1).section(QLatin1Char(' '), 0, 0)));
             }
             continue;
@@ -231,7 +232,7 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
             if (section.name == name)
                 return &section;
         }
-        fail(lastLine, QStringLiteral("la partie « @%1 » manque").arg(name == QLatin1String("verification")
+        fail(lastLine, QStringLiteral("la partie «\u00A0@%1\u00A0» manque").arg(name == QLatin1String("verification")
                                                                           ? QStringLiteral("vérification")
                                                                           : name));
         return nullptr;
@@ -239,8 +240,8 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
     for (const SourcePart &section : std::as_const(sections)) {
         static const QRegularExpression known(QStringLiteral("^(texte|verification|question [1-6])$"));
         if (!known.match(section.name).hasMatch())
-            fail(section.line, QStringLiteral("partie inconnue ; les parties sont « @texte », « @vérification » et "
-                                              "« @question 1 » à « @question 6 »"));
+            fail(section.line, QStringLiteral("partie inconnue\u00A0; les parties sont «\u00A0@texte\u00A0», «\u00A0@vérification\u00A0» et "
+                                              "«\u00A0@question 1\u00A0» à «\u00A0@question 6\u00A0»"));
     }
 
     if (const SourcePart *text = sectionNamed(QStringLiteral("texte"))) {
@@ -262,8 +263,8 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
             const QString answer = colon < 0 ? QString() : line.left(colon).trimmed().toUpper();
             const QString statement = colon < 0 ? QString() : line.mid(colon + 1).trimmed();
             if (answer != QLatin1String("V") && answer != QLatin1String("F") && answer != QLatin1String("N")) {
-                fail(number, QStringLiteral("la réponse attendue manque : commencez l'affirmation par « V : » (vrai), "
-                                            "« F : » (faux) ou « N : » (le texte ne le dit pas)"));
+                fail(number, QStringLiteral("la réponse attendue manque\u00A0: commencez l'affirmation par «\u00A0V\u00A0:\u00A0» (vrai), "
+                                            "«\u00A0F\u00A0:\u00A0» (faux) ou «\u00A0N\u00A0:\u00A0» (le texte ne le dit pas)"));
                 continue;
             }
             if (statement.isEmpty()) {
@@ -271,10 +272,10 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
                 continue;
             }
             questionWordCount += countWords(statement);
-            que += toWin1252(statement) + ' ' + toWin1252(answer) + kCrLf;
+            que += toWin1252(frenchTypography(statement)) + ' ' + toWin1252(answer) + kCrLf;
         }
         if (statements != 3)
-            fail(verification->line, QStringLiteral("la vérification doit avoir 3 affirmations ; elle en a %1")
+            fail(verification->line, QStringLiteral("la vérification doit avoir 3 affirmations\u00A0; elle en a %1")
                                          .arg(statements));
         que += kCrLf;
     }
@@ -288,7 +289,7 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
         const int labels = kQuestionLabels[q];
         if (items.size() != expected)
             fail(block->line, QStringLiteral("la question %1 doit avoir %2 phrases (%3 pour les étiquettes, dans "
-                                             "leur ordre, puis %4 intrus) ; elle en a %5")
+                                             "leur ordre, puis %4 intrus)\u00A0; elle en a %5")
                                   .arg(q + 1)
                                   .arg(expected)
                                   .arg(labels)
@@ -298,7 +299,7 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
             const QStringList &item = sentence.lines;
             for (qsizetype i = 0; i < item.size(); ++i) {
                 questionWordCount += countWords(item.at(i));
-                que += toWin1252(item.at(i)) + (i + 1 == item.size() ? QByteArray("/") : QByteArray()) + kCrLf;
+                que += toWin1252(frenchTypography(item.at(i))) + (i + 1 == item.size() ? QByteArray("/") : QByteArray()) + kCrLf;
             }
         }
         que += kCrLf;

@@ -99,16 +99,16 @@ void printLearner(QTextStream &out, const Donnees_Nom &r)
                .arg(r.familyName.toUpper(), r.firstName, r.birthYear,
                     r.familiar ? QStringLiteral("tutoiement") : QStringLiteral("vouvoiement"),
                     r.library == 2 ? QStringLiteral("Adulte") : QStringLiteral("Jeunesse"));
-    out << QStringLiteral("      plans terminés : %1, %2, progression %3 %\n")
+    out << QStringLiteral("      plans terminés\u00A0: %1, %2, progression %3 %\n")
                .arg(r.completedPlans)
                .arg(nextSeriesText(next))
                .arg(trainingProgressPercent(r));
-    out << QStringLiteral("      dernière séance : %1, temps d'entraînement : %2%3\n")
+    out << QStringLiteral("      dernière séance\u00A0: %1, temps d'entraînement\u00A0: %2%3\n")
                .arg(last.isValid() ? last.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("aucune"))
                .arg(trainingMinutes(r.trainingSeconds))
                .arg(store.Verification_Travail(r.learner) ? QStringLiteral(", au travail en ce moment")
                                                           : QString());
-    out << QStringLiteral("      résultats : ") << seriesCounts(r.learner) << '\n';
+    out << QStringLiteral("      résultats\u00A0: ") << seriesCounts(r.learner) << '\n';
 }
 
 } // namespace
@@ -123,10 +123,10 @@ int main(int argc, char **argv)
 
     out << "ODRA pour la famille — état du foyer\n";
     const QString household = dirs::startDirectory();
-    out << "  répertoire du foyer : " << household << (QFileInfo(household).isDir() ? "" : " (absent)") << '\n';
+    out << "  répertoire du foyer\u00A0: " << household << (QFileInfo(household).isDir() ? "" : " (absent)") << '\n';
     for (int level : {1, 2}) {
         const QString dir = dirs::libraryDirectory(level);
-        out << "  bibliothèque " << (level == 1 ? "Jeunesse" : "Adulte") << " : " << dir
+        out << "  bibliothèque " << (level == 1 ? "Jeunesse" : "Adulte") << "\u00A0: " << dir
             << (QFileInfo(dir).isDir() ? "" : " (absente)") << '\n';
     }
 

@@ -128,12 +128,12 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     if (app.arguments().size() != 2) {
-        err << "usage : dessine_vues <dossier>\n";
+        err << "usage\u00A0: dessine_vues <dossier>\n";
         return 2;
     }
     const QString folder = app.arguments().at(1);
     if (!QDir().mkpath(folder)) {
-        err << "dessine_vues : impossible de créer le dossier « " << folder << " »\n";
+        err << "dessine_vues\u00A0: impossible de créer le dossier «\u00A0" << folder << "\u00A0»\n";
         return 1;
     }
     const std::pair<const char *, Part> views[] = {
@@ -142,7 +142,7 @@ int main(int argc, char **argv)
     };
     for (const auto &[name, part] : views) {
         if (!save(folder, QString::fromLatin1(name), part)) {
-            err << "dessine_vues : impossible d'écrire la vue « " << name << " » dans « " << folder << " »\n";
+            err << "dessine_vues\u00A0: impossible d'écrire la vue «\u00A0" << name << "\u00A0» dans «\u00A0" << folder << "\u00A0»\n";
             return 1;
         }
     }

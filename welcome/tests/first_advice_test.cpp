@@ -125,14 +125,14 @@ TEST_F(FirstAdviceTest, WindowAsItOpens)
         EXPECT_GE(window.width(), 425);
         EXPECT_GE(window.height(), 167);
         EXPECT_EQ(window.findChild<QLabel *>("texte")->text(),
-                  "Voulez-vous regarder un diaporama\npour mieux comprendre\nle fonctionnement d'ODRA  ?");
+                  "Voulez-vous regarder un diaporama\npour mieux comprendre\nle fonctionnement d'ODRA\u00A0?");
         auto *yes = window.findChild<QPushButton *>("oui");
         EXPECT_EQ(yes->text(), "Oui");
         EXPECT_TRUE(yes->isDefault());
         EXPECT_TRUE(QTest::qWaitFor([yes] { return yes->hasFocus(); }, 1000));
         EXPECT_EQ(window.findChild<QPushButton *>("non")->text(), "Non");
         auto *again = window.findChild<QCheckBox *>("revoir");
-        EXPECT_EQ(again->text(), "Revoir cette fenêtre à chaque démarrage ?");
+        EXPECT_EQ(again->text(), "Revoir cette fenêtre à chaque démarrage\u00A0?");
         EXPECT_TRUE(again->isChecked());
 
         // The animation plays, and the bands frame the white window.

@@ -155,8 +155,8 @@ TEST_F(SilhouetteFontTest, AFontThatCannotBeInstalledIsReportedOnce)
         EXPECT_FALSE(installSilhouetteFont());
         ASSERT_EQ(prompts.shown().size(), 1);
         const Message &m = prompts.shown()[0];
-        EXPECT_EQ(m.text, "Impossible de charger la police de Caractère SILHOUETTE\r\n"
-                          "Recopiez là depuis vos disquettes d'installation");
+        EXPECT_EQ(m.text, "Impossible de charger la police de caractères SILHOUETTE.\r\n"
+                          "Recopiez-la depuis les fichiers d'installation d'ODRA.");
         EXPECT_EQ(m.icon, Icon::Stop);
         EXPECT_TRUE(m.title.isEmpty());
         EXPECT_FALSE(QFontDatabase::families().contains(kSilhouetteFamily));

@@ -77,7 +77,7 @@ TEST_F(AdvicePageTest, ShowsTheStoredAdviceInTheLearnersFormAndReturnsTheNext)
         SCOPED_TRACE(c.addressCode);
         int next = -1;
         const Seen seen = show(4, c.addressCode, 3, 0, &next);
-        const conseil::AdvicePage words = conseil::advicePage(4, c.formal, 3);
+        const conseil::AdvicePage words = conseil::advicePage(4, c.formal, false, 3);
         EXPECT_EQ(next, 5);
         EXPECT_EQ(seen.title, "Conseil de lecture");
         EXPECT_EQ(seen.greeting, displayText(words.greeting));
@@ -87,7 +87,7 @@ TEST_F(AdvicePageTest, ShowsTheStoredAdviceInTheLearnersFormAndReturnsTheNext)
         EXPECT_EQ(seen.number, words.number);
     }
     // The two forms really differ.
-    EXPECT_NE(conseil::advicePage(4, true, 3).text, conseil::advicePage(4, false, 3).text);
+    EXPECT_NE(conseil::advicePage(4, true, false, 3).text, conseil::advicePage(4, false, false, 3).text);
 }
 
 TEST_F(AdvicePageTest, LastAdviceGoesRoundAndAnyWayOfClosingCounts)
@@ -101,7 +101,7 @@ TEST_F(AdvicePageTest, LastAdviceGoesRoundAndAnyWayOfClosingCounts)
     // the first piece.
     const Seen seen = show(count + 3, 0, 10, Qt::Key_Return, &next);
     EXPECT_EQ(next, 1);
-    EXPECT_EQ(seen.adviceTitle, conseil::advicePage(0, true, 10).title);
+    EXPECT_EQ(seen.adviceTitle, conseil::advicePage(0, true, false, 10).title);
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
@@ -110,7 +110,7 @@ TEST_F(AdvicePageTest, FreeChoiceGreetsWithoutDaysAndPicksByDate)
     const Seen seen = show(0, 0, -1);
     EXPECT_EQ(seen.greeting, displayText(conseil::greeting(-1, true)));
     const int expected = conseil::shownAdvice(0, -1, QDate(2026, 12, 12).toJulianDay());
-    EXPECT_EQ(seen.adviceTitle, conseil::advicePage(expected, true, -1).title);
+    EXPECT_EQ(seen.adviceTitle, conseil::advicePage(expected, true, false, -1).title);
 
     clock.setDate(QDate(2026, 12, 13));
     EXPECT_NE(show(0, 0, -1).adviceTitle, seen.adviceTitle);

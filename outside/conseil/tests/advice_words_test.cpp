@@ -19,8 +19,8 @@ TEST(AdviceWords, EveryPieceExistsInBothFormsWithoutMarkers)
     QSet<QString> titles;
     for (int i = 0; i < adviceCount(); ++i) {
         SCOPED_TRACE(i);
-        const AdvicePage formal = advicePage(i, true, 3);
-        const AdvicePage familiar = advicePage(i, false, 3);
+        const AdvicePage formal = advicePage(i, true, false, 3);
+        const AdvicePage familiar = advicePage(i, false, false, 3);
         EXPECT_FALSE(formal.title.isEmpty());
         EXPECT_EQ(formal.title, familiar.title);
         titles.insert(formal.title);
@@ -31,6 +31,28 @@ TEST(AdviceWords, EveryPieceExistsInBothFormsWithoutMarkers)
         EXPECT_EQ(formal.number, QStringLiteral("Conseil n° %1 sur %2").arg(i + 1).arg(adviceCount()));
     }
     EXPECT_EQ(titles.size(), adviceCount()) << "two pieces share a title";
+}
+
+TEST(AdviceWords, TheWordsAboutTheLearnerAgreeWithTheirGender)
+{
+    int gendered = 0;
+    for (int i = 0; i < adviceCount(); ++i) {
+        for (const bool formal : {true, false}) {
+            SCOPED_TRACE(i);
+            const QString boy = advicePage(i, formal, false, 3).text;
+            const QString girl = advicePage(i, formal, true, 3).text;
+            for (const QString &text : {boy, girl})
+                EXPECT_FALSE(text.contains(u'{') || text.contains(u'|') || text.contains(u'}')) << text.toStdString();
+            if (boy.contains(QStringLiteral("repartir"))) {
+                ++gendered;
+                EXPECT_TRUE(boy.contains(QStringLiteral("plus frais."))) << boy.toStdString();
+                EXPECT_TRUE(girl.contains(QStringLiteral("plus fraîche."))) << girl.toStdString();
+            } else {
+                EXPECT_EQ(boy, girl);
+            }
+        }
+    }
+    EXPECT_EQ(gendered, 2) << "the piece on pauses, in both forms of address";
 }
 
 TEST(AdviceWords, GreetingFollowsTheDaysSinceTheLastTraining)

@@ -26,7 +26,7 @@ TEST(InstructionWords, EverySeriesInBothFormsAndBothModes)
                 const InstructionWords w = instructionWords(series, formal, history, 1);
                 EXPECT_EQ(w.title, QStringLiteral("Série ") + letters[series]);
                 EXPECT_TRUE(w.caption.endsWith(w.title)) << w.caption.toStdString();
-                EXPECT_TRUE(w.duration.startsWith(QStringLiteral("Durée : ")));
+                EXPECT_TRUE(w.duration.startsWith(QStringLiteral("Durée\u00A0: ")));
                 EXPECT_FALSE(w.subtitle.isEmpty());
                 EXPECT_GT(w.steps.size(), history ? 80 : 250);
                 EXPECT_FALSE(w.atTheEnd.isEmpty());

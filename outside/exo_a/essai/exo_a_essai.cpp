@@ -143,6 +143,6 @@ int main(int argc, char **argv)
         Lance_Resultat_Serie_A(kLearner, false, false);
         return 0;
     }
-    QTextStream(stderr) << "usage : exo_a_essai presentation|liste [secondes] | graphique [onglet] [--repertoire DIR]\n";
+    QTextStream(stderr) << "usage\u00A0: exo_a_essai presentation|liste [secondes] | graphique [onglet] [--repertoire DIR]\n";
     return 2;
 }

@@ -204,7 +204,7 @@ TEST_F(SeriesAFilesTest, MissingOrDamagedFilesAreToldAndNothingStarts)
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown().at(0).title, "Pb de fichiers");
     EXPECT_EQ(prompts.shown().at(0).text,
-              "La liste des mots de la série A ne peut pas être lue (fichier introuvable) :\r\n" + list);
+              "La liste des mots de la série A ne peut pas être lue (fichier introuvable)\u00A0:\r\n" + list);
 
     writeFile(list, series_a_words::encode({QStringLiteral("lapin"), QStringLiteral("poule")}));
     EXPECT_FALSE(loadWordList(1).has_value());
@@ -216,7 +216,7 @@ TEST_F(SeriesAFilesTest, MissingOrDamagedFilesAreToldAndNothingStarts)
     const QString history = paths::history('A', kLearner, paths::HistoryKind::Training);
     EXPECT_FALSE(loadHistory(kLearner).has_value());
     EXPECT_EQ(prompts.shown().last().text,
-              "L'historique de la série A est introuvable ou abîmé ; il ne peut pas être rejoué :\r\n" + history);
+              "L'historique de la série A est introuvable ou abîmé\u00A0; il ne peut pas être rejoué\u00A0:\r\n" + history);
     QRandomGenerator random(2);
     writeFile(history, finished(random, {0, 0, 0, 0, 0, 0}).history().encode().first(3000));
     const qsizetype before = prompts.shown().size();

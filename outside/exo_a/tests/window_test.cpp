@@ -4,6 +4,7 @@
 #include "outside/exo_a/tests/test_words.h"
 #include "platform/main_program.h"
 #include "platform/paths.h"
+#include "platform/testing/fixed_address.h"
 #include "platform/testing/household_fixture.h"
 #include "platform/testing/manual_scheduler.h"
 #include "platform/testing/widget_helpers.h"
@@ -21,6 +22,7 @@ namespace odra::exo_a {
 namespace {
 
 using odra::testing::child;
+using odra::testing::FixedAddress;
 
 class FamiliarAddress final : public MainProgram
 {
@@ -119,9 +121,9 @@ TEST_F(SeriesAWindowTest, ATrainingRunStoresItsResultAndHistory)
     EXPECT_EQ(typedDuringExposure.count(QString()), typedDuringExposure.size());
 
     ASSERT_EQ(pauses.size(), 1 + kLists); // the start, five list ends, the end
-    EXPECT_EQ(pauses.at(1), "Liste 1 : 8 mot(s) juste(s) sur 8.\nBravo ! La liste suivante sera un peu plus difficile.");
-    EXPECT_EQ(pauses.at(3), "Liste 3 : 6 mot(s) juste(s) sur 8.\nLa liste suivante sera un peu plus facile.");
-    EXPECT_EQ(pauses.at(6), "Liste 6 : 8 mot(s) juste(s) sur 8.\nSérie terminée : 5 liste(s) sans faute sur 6.");
+    EXPECT_EQ(pauses.at(1), "Liste 1\u00A0: 8 mot(s) juste(s) sur 8.\nBravo\u00A0! La liste suivante sera un peu plus difficile.");
+    EXPECT_EQ(pauses.at(3), "Liste 3\u00A0: 6 mot(s) juste(s) sur 8.\nLa liste suivante sera un peu plus facile.");
+    EXPECT_EQ(pauses.at(6), "Liste 6\u00A0: 8 mot(s) juste(s) sur 8.\nSérie terminée\u00A0: 5 liste(s) sans faute sur 6.");
 
     int count = 0;
     const Resultat_A r = latestOf(kLearner, &count);
@@ -145,7 +147,7 @@ TEST_F(SeriesAWindowTest, ATrainingRunStoresItsResultAndHistory)
     QString firstConditions;
     onOpen = [&](ExerciseWindow &w) { firstConditions = child<QLabel>(w, QStringLiteral("conditions"))->text(); };
     EXPECT_EQ(run({1, kLearner, true, false}, right), 1);
-    EXPECT_EQ(firstConditions, "Empan : 8 caractères — Affichage : 180 ms");
+    EXPECT_EQ(firstConditions, "Empan\u00A0: 8 caractères — Affichage\u00A0: 180 ms");
     EXPECT_EQ(latestOf(kLearner, &count).spanStart, 8);
     EXPECT_EQ(count, 2);
 }
@@ -197,8 +199,8 @@ TEST_F(SeriesAWindowTest, AReplayShowsTheSameWordsAndStoresNothing)
         for (const Historique_A_Mot &w : list.words)
             firstWords.append(w.word);
     EXPECT_EQ(shown, firstWords);
-    EXPECT_TRUE(lastScore.contains("Série terminée : 0 liste(s) sans faute sur 6."));
-    EXPECT_TRUE(lastScore.contains("La première fois : 6 liste(s) sans faute sur 6."));
+    EXPECT_TRUE(lastScore.contains("Série terminée\u00A0: 0 liste(s) sans faute sur 6."));
+    EXPECT_TRUE(lastScore.contains("La première fois\u00A0: 6 liste(s) sans faute sur 6."));
     int count = 0;
     latestOf(kLearner, &count);
     EXPECT_EQ(count, 1);
@@ -265,6 +267,34 @@ TEST_F(SeriesAWindowTest, TheWordIsFlashedInAWhiteFramedScreen)
     EXPECT_EQ(look.pixelColor(width / 2, height - 7), QColor(255, 0, 0));
     EXPECT_EQ(look.pixelColor(7, height / 2), QColor(255, 255, 0));
     EXPECT_EQ(look.pixelColor(30, 60), QColor(Qt::white));
+}
+
+TEST_F(SeriesAWindowTest, TheInstructionAgreesWithTheLearnersGender)
+{
+    const struct
+    {
+        int code;
+        const char *ready;
+    } cases[] = {
+        {0, "Quand vous êtes prêt, cliquez"},
+        {1, "Quand vous êtes prête, cliquez"},
+        {2, "Quand tu es prêt, clique"},
+        {3, "Quand tu es prête, clique"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        FixedAddress address(c.code);
+        env().setMainProgram(&address);
+        QString shown;
+        onOpen = [&](ExerciseWindow &w) {
+            shown = child<QLabel>(w, QStringLiteral("consigne"))->text();
+            w.done(-100);
+        };
+        run({1, kLearner, false, false}, right);
+        env().setMainProgram(nullptr);
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.ready))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(u'{') || shown.contains(u'|')) << shown.toStdString();
+    }
 }
 
 } // namespace

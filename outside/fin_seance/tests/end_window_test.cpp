@@ -93,7 +93,7 @@ protected:
 TEST_F(EndWindowTest, EndOfTheRunSaysGoodbye)
 {
     const Shown shown = show(QString(), -1, Qt::Key_Escape);
-    EXPECT_EQ(shown.title, "À bientôt !");
+    EXPECT_EQ(shown.title, "À bientôt\u00A0!");
     EXPECT_EQ(shown.text, displayText(texts::kEndRunText.toString()));
 
     // White, framed by the light bands of the program's windows.
@@ -119,12 +119,12 @@ TEST_F(EndWindowTest, LearnerIsGreetedByNameInTheirAddressForm)
         QStringView words;
     };
     const Case cases[] = {
-        {QString(), 0, "Bravo, Léa Martin !", texts::kEndPeriodFormal},
-        {QString(), 1, "Bravo, Léa Martin !", texts::kEndPeriodFormal},
-        {QString(), 2, "Bravo, Léa !", texts::kEndPeriodFamiliar},
-        {QString(), 3, "Bravo, Léa !", texts::kEndPeriodFamiliar},
-        {"FININI", 1, "Félicitations, Léa Martin !", texts::kTrainingDoneFormal},
-        {"FININI", 2, "Félicitations, Léa !", texts::kTrainingDoneFamiliar},
+        {QString(), 0, "Bravo, Léa Martin\u00A0!", texts::kEndPeriodFormal},
+        {QString(), 1, "Bravo, Léa Martin\u00A0!", texts::kEndPeriodFormal},
+        {QString(), 2, "Bravo, Léa\u00A0!", texts::kEndPeriodFamiliar},
+        {QString(), 3, "Bravo, Léa\u00A0!", texts::kEndPeriodFamiliar},
+        {"FININI", 1, "Félicitations, Léa Martin\u00A0!", texts::kTrainingDoneFormal},
+        {"FININI", 2, "Félicitations, Léa\u00A0!", texts::kTrainingDoneFamiliar},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString("%1 / %2").arg(c.text).arg(c.addressCode).toStdString());
@@ -155,11 +155,11 @@ TEST_F(EndWindowTest, RosterDecidesWhenTheCallerCannot)
     // "FININI".
     const int lea = enrolLea(true);
     address.code = 2;
-    EXPECT_EQ(show(QString(), lea).title, "Félicitations, Léa !");
+    EXPECT_EQ(show(QString(), lea).title, "Félicitations, Léa\u00A0!");
 
     // A learner the roster does not know is thanked without a name.
     const Shown unknown = show(QString(), 6, Qt::Key_Escape);
-    EXPECT_EQ(unknown.title, "Bravo !");
+    EXPECT_EQ(unknown.title, "Bravo\u00A0!");
     EXPECT_EQ(unknown.text, displayText(texts::kEndPeriodFamiliar.toString()));
     EXPECT_TRUE(prompts.shown().isEmpty());
 }

@@ -42,7 +42,7 @@ protected:
     {
         return QStringLiteral("Auteur %1%2").arg(QChar::fromLatin1(series).toLower()).arg(t);
     }
-    static QString item(char series, int t) { return QStringLiteral("%1 ; %2 ; %3").arg(t).arg(title(series, t), author(series, t)); }
+    static QString item(char series, int t) { return QStringLiteral("%1\u00A0; %2\u00A0; %3").arg(t).arg(title(series, t), author(series, t)); }
 
     // A catalogue of `records` books in the library's tree, in the stored
     // encoding; `replace` gives the lines of chosen records instead.

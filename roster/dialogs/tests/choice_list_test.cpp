@@ -113,7 +113,7 @@ TEST_F(ChoiceListTest, EachTabListsTheStoredResultsWithTheirBooks)
     Choix_Liste dialog(nullptr, kYouth, 1);
     EXPECT_EQ(shownItems(dialog, 0), QStringList{QStringLiteral("Faire une série A")});
     EXPECT_EQ(shownItems(dialog, 1),
-              (QStringList{item('B', 0), QStringLiteral("3 ; Le Petit\nChaperon ; A\nB\nC\nD\\r\\nE"), item('B', 1)}));
+              (QStringList{item('B', 0), QStringLiteral("3\u00A0; Le Petit\nChaperon\u00A0; A\nB\nC\nD\\r\\nE"), item('B', 1)}));
     EXPECT_EQ(shownItems(dialog, 2), numbers(0, 2));
     // Tabs after a series with few results still show theirs.
     EXPECT_EQ(shownItems(dialog, 3), (QStringList{item('D', 0), item('D', 5)}));
@@ -180,7 +180,7 @@ TEST_F(ChoiceListTest, MissingOrShortCataloguesLeaveTheNumbersAndOneMessage)
     Choix_Liste dialog(nullptr, kYouth, 1);
     EXPECT_EQ(shownItems(dialog, 4), (QStringList{"0", "4"}));
     EXPECT_EQ(shownItems(dialog, 5), (QStringList{item('F', 0), item('F', 2), "6", "40"}));
-    EXPECT_EQ(shownItems(dialog, 3), (QStringList{QStringLiteral("0 ; Titre ; Auteur"), "1"}));
+    EXPECT_EQ(shownItems(dialog, 3), (QStringList{QStringLiteral("0\u00A0; Titre\u00A0; Auteur"), "1"}));
     EXPECT_EQ(shownItems(dialog, 1), QStringList{item('B', 0)});
 
     ASSERT_EQ(prompts.shown().size(), 1);
@@ -188,9 +188,9 @@ TEST_F(ChoiceListTest, MissingOrShortCataloguesLeaveTheNumbersAndOneMessage)
     EXPECT_EQ(message.title, QStringLiteral("Pb de fichiers"));
     EXPECT_TRUE(message.text.startsWith(texts::kCataloguesIncomplete.toString()));
     const QStringList lines = message.text.split(QStringLiteral("\r\n")).mid(2);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("Fichier incomplet (textes 1) : ") + paths::bookCatalogue(1, 'D'),
-                                  QStringLiteral("Fichier introuvable ou illisible : ") + paths::bookCatalogue(1, 'E'),
-                                  QStringLiteral("Fichier incomplet (textes 6, 40) : ") + paths::bookCatalogue(1, 'F')}));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Fichier incomplet (textes 1)\u00A0: ") + paths::bookCatalogue(1, 'D'),
+                                  QStringLiteral("Fichier introuvable ou illisible\u00A0: ") + paths::bookCatalogue(1, 'E'),
+                                  QStringLiteral("Fichier incomplet (textes 6, 40)\u00A0: ") + paths::bookCatalogue(1, 'F')}));
 
     // The choice still works.
     int tab = 0, exercise = 0;

@@ -105,9 +105,9 @@ TEST_F(DeletionDialogTest, NoForTheFirstAndYesForTheSecondDeletesOnlyTheSecond)
 
     ASSERT_EQ(questions.size(), 2);
     EXPECT_EQ(questions[0].name, QStringLiteral("MARTIN Léa"));
-    EXPECT_EQ(questions[0].text, QStringLiteral("va être supprimée..."));
+    EXPECT_EQ(questions[0].text, QStringLiteral("va être supprimée…"));
     EXPECT_EQ(questions[1].name, QStringLiteral("PETIT Jules"));
-    EXPECT_EQ(questions[1].text, QStringLiteral("va être supprimé..."));
+    EXPECT_EQ(questions[1].text, QStringLiteral("va être supprimé…"));
     EXPECT_EQ(result, Nom_Suppression::kOk);
     EXPECT_TRUE(enrolled(1));
     EXPECT_FALSE(enrolled(0));
@@ -195,7 +195,7 @@ TEST_F(DeletionDialogTest, AFailedDeletionIsToldWhileInProgressAndTheOthersStill
     });
 
     EXPECT_EQ(prompts.texts(), QStringList{texts::kDeleteLearnersFailed.toString() + QLatin1Char('2')});
-    EXPECT_EQ(progressShown, QStringLiteral("Suppression en cours..."));
+    EXPECT_EQ(progressShown, QStringLiteral("Suppression en cours…"));
     EXPECT_EQ(result, Nom_Suppression::kOk);
     EXPECT_TRUE(enrolled(2));
     EXPECT_FALSE(enrolled(1));
@@ -230,7 +230,7 @@ TEST_F(FollowUpTest, DeletionWithoutAnyLearnerSaysSoAndDoesNotOpen)
         EXPECT_EQ(dialog.exec(), Nom_Suppression::kCancel);
         EXPECT_FALSE(dialog.isVisible());
         ASSERT_EQ(prompts.shown().size(), 1);
-        EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Il n'y a pas encore d'inscrit !!!"));
+        EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Il n'y a pas encore d'inscrit\u00A0!!!"));
         EXPECT_EQ(prompts.shown()[0].icon, Icon::Warning);
         EXPECT_EQ(QFile::exists(paths::roster()), rosterExists) << "looking creates no roster";
     }

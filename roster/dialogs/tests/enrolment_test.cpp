@@ -151,7 +151,7 @@ TEST_F(DiaInscriptTest, FormIsCheckedInOrderAndTheFocusGoesToTheFault)
         EXPECT_EQ(result, Dia_Inscript::kCancelled);
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.shown()[0].text, c.message);
-        EXPECT_EQ(prompts.shown()[0].title, QStringLiteral("ATTENTION..."));
+        EXPECT_EQ(prompts.shown()[0].title, QStringLiteral("ATTENTION…"));
         EXPECT_EQ(prompts.shown()[0].icon, Icon::Stop);
         EXPECT_EQ(focused, QString::fromLatin1(c.focus));
     }
@@ -255,7 +255,7 @@ TEST_F(DiaInscriptTest, DuplicateOrFullDiskStoresNothingAndCloses)
     files.setFreeBytes(100);
     EXPECT_EQ(enrolThroughDialog({"Durand", "Luc", "2006", 'M'}), Dia_Inscript::kCancelled);
     ASSERT_EQ(prompts.shown().size(), 1);
-    EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Inscription Impossible : \r\nPlus assez de place sur le disque."));
+    EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("Inscription impossible\u00A0: \r\nPlus assez de place sur le disque."));
     EXPECT_EQ(prompts.shown()[0].icon, Icon::Stop);
     EXPECT_EQ(rosterBytes(), before);
     EXPECT_FALSE(QFile::exists(paths::busyFlags()));

@@ -176,7 +176,7 @@ TEST_F(IdenNomTest, BusyLearnerOnANetworkDriveIsRefused)
         clickOk(typed);
     });
     EXPECT_EQ(typedResult, Iden_Nom::kRefused);
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Cet personne est déjà en train de faire une série")});
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Cette personne est déjà en train de faire une série")});
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Martin Paul")});
 }
 
@@ -234,7 +234,7 @@ TEST_F(IdenNomTest, BusyLearnerOnARemovableDriveIsOnlyRefusedAtOk)
 
 TEST_F(IdenNomTest, WithoutRosterOrLearnerNobodyIsIdentified)
 {
-    const QString noLearner = QStringLiteral("Il n'y a pas encore d'inscrit !!!");
+    const QString noLearner = QStringLiteral("Il n'y a pas encore d'inscrit\u00A0!!!");
     {
         Iden_Nom dialog(nullptr, Iden_Nom::kTraining);
         EXPECT_EQ(dialog.exec(), Iden_Nom::kRefused);

@@ -24,17 +24,17 @@ TEST(TrainingTime, MinutesUpToAnHourThenHoursAndMinutes)
         const char *shown;
     };
     const Case cases[] = {
-        {0.0, "0 mn."},        // taken as one second
-        {59.9, "0 mn."},
-        {3500.0, "58 mn."},
-        {3659.0, "60 mn."},    // hours only past 60 whole minutes
-        {3660.0, "1 h 1 mn."},
-        {3700.0, "1 h 1 mn."},
-        {4320.0, "1 h 12 mn."}, // 1.2 h: no minute lost to rounding
-        {7200.0, "2 h 0 mn."},
-        {45296.5, "12 h 34 mn."},
-        {-30.0, "0 mn."},      // a damaged time
-        {std::numeric_limits<double>::quiet_NaN(), "0 mn."},
+        {0.0, "0 min"},        // taken as one second
+        {59.9, "0 min"},
+        {3500.0, "58 min"},
+        {3659.0, "60 min"},    // hours only past 60 whole minutes
+        {3660.0, "1 h 1 min"},
+        {3700.0, "1 h 1 min"},
+        {4320.0, "1 h 12 min"}, // 1.2 h: no minute lost to rounding
+        {7200.0, "2 h 0 min"},
+        {45296.5, "12 h 34 min"},
+        {-30.0, "0 min"},      // a damaged time
+        {std::numeric_limits<double>::quiet_NaN(), "0 min"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(position::trainingTimeText(c.seconds), QString::fromUtf8(c.shown)) << c.seconds;
@@ -147,20 +147,20 @@ TEST_F(PositionDialogTest, EachSelectionShowsWhereTheLearnerStands)
     // Next series D (code 2), no plan done: the charts of T and A only.
     EXPECT_EQ(inTraining.plan, QStringLiteral("1"));
     EXPECT_EQ(inTraining.next, QStringLiteral("D"));
-    EXPECT_EQ(inTraining.time, QStringLiteral("1 h 1 mn."));
+    EXPECT_EQ(inTraining.time, QStringLiteral("1 h 1 min"));
     EXPECT_EQ(inTraining.last, QStringLiteral("9/1/2026"));
     EXPECT_EQ(inTraining.charts, QStringLiteral("AT"));
     EXPECT_TRUE(inTraining.record);
     EXPECT_EQ(inTraining.picture, QVariant(5068)); // adult library
 
-    EXPECT_EQ(finished.plan, QStringLiteral("FINI !"));
-    EXPECT_EQ(finished.next, QStringLiteral("BRAVO !"));
+    EXPECT_EQ(finished.plan, QStringLiteral("FINI\u00A0!"));
+    EXPECT_EQ(finished.next, QStringLiteral("BRAVO\u00A0!"));
     EXPECT_EQ(finished.charts, QStringLiteral("ABCDEFT"));
     EXPECT_EQ(finished.picture, QVariant(5067));
 
     EXPECT_EQ(beginner.plan, QStringLiteral("1"));
     EXPECT_EQ(beginner.next, QStringLiteral("T"));
-    EXPECT_EQ(beginner.time, QStringLiteral("0 mn."));
+    EXPECT_EQ(beginner.time, QStringLiteral("0 min"));
     EXPECT_EQ(beginner.last, QStringLiteral("Début"));
     EXPECT_EQ(beginner.charts, QString());
 }
@@ -251,7 +251,7 @@ TEST_F(FollowUpTest, PositionWithoutAnyLearnerSaysSoAndDoesNotOpen)
 {
     Visualisation_Inscrit dialog(nullptr);
     EXPECT_EQ(dialog.exec(), Visualisation_Inscrit::kCancel);
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Il n'y a pas encore d'inscrit !!!")});
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Il n'y a pas encore d'inscrit\u00A0!!!")});
     EXPECT_EQ(dialog.Get_Ind(), -1);
 }
 

@@ -1,5 +1,6 @@
 #include "series/t/questions.h"
 
+#include "platform/typography.h"
 #include "records/type_of.h"
 #include "tools/atelier/atelier.h"
 
@@ -41,12 +42,12 @@ Source readSource(const QString &path)
         if (section.startsWith(QLatin1String("@v"))) { // "@vérification"
             const QChar answer = line.at(0);
             source.verdicts.append(answer == u'V' ? Verdict::True : answer == u'F' ? Verdict::False : Verdict::NotSaid);
-            source.statements.append(line.mid(line.indexOf(QLatin1Char(':')) + 1).trimmed());
+            source.statements.append(frenchTypography(line.mid(line.indexOf(QLatin1Char(':')) + 1).trimmed()));
         } else if (section.startsWith(QLatin1String("@question"))) {
             if (line.startsWith(QLatin1Char('-')))
-                source.questions.last().append(line.mid(1).trimmed());
+                source.questions.last().append(frenchTypography(line.mid(1).trimmed()));
             else
-                source.questions.last().last() += QStringLiteral("\r\n") + line;
+                source.questions.last().last() += QStringLiteral("\r\n") + frenchTypography(line);
         }
     }
     return source;
@@ -115,7 +116,7 @@ TEST(SeriesTQuestionFile, FollowsTheLineConventions)
 
     // Two items where question 6 wants four: a French message, no block.
     EXPECT_FALSE(file.readQuestion(5, q->next, error));
-    EXPECT_EQ(error, QStringLiteral("La question 6 du fichier des questions devrait avoir 4 phrases ; elle en a 2."));
+    EXPECT_EQ(error, QStringLiteral("La question 6 du fichier des questions devrait avoir 4 phrases\u00A0; elle en a 2."));
 }
 
 TEST(SeriesTQuestionFile, ReportsShortOrMalformedFiles)

@@ -75,9 +75,9 @@ TEST(AdultKeyWords, CountsAllowedAndTheirMessages)
                           Case{Run::First, 4, 6}, Case{Run::Later, 6, 4}, Case{Run::Later, 7, -1},
                           Case{Run::Later, 8, 4}, Case{Run::Later, 0, 4}})
         EXPECT_EQ(keyWordCountMessage(c.run, c.ticked), c.message) << int(c.run) << " " << c.ticked;
-    EXPECT_EQ(messageText(AdultMessage::AtLeastOneKeyWord, false), QStringLiteral("\rTu dois cliquer sur au moins UN mot-clé..."));
+    EXPECT_EQ(messageText(AdultMessage::AtLeastOneKeyWord, false), QStringLiteral("\r\nTu dois cliquer sur au moins UN mot-clé…"));
     EXPECT_EQ(messageText(AdultMessage::AtMostThreeKeyWords, true),
-              QStringLiteral("\r\nVous devez cliquer AU MAXIMUM sur TROIS mots-clés..."));
+              QStringLiteral("\r\nVous devez cliquer AU MAXIMUM sur TROIS mots-clés…"));
     EXPECT_EQ(messageText(AdultMessage::NotFinished, true), QStringLiteral("\r\nVous n'avez pas terminé."));
 }
 

@@ -105,13 +105,13 @@ TEST(AdultAtelier, MistakesAreToldInFrenchWithTheirLine)
     };
     const Case cases[] = {
         {"marché *\n", "marché\n", "dont 7 marqués", 16},
-        {"genre : presse", "genre : roman", "« genre : presse »", 62},
+        {"genre : presse", "genre : roman", "«\u00A0genre\u00A0: presse\u00A0»", 62},
         {"- intrus : Recette", "- bandeau : Recette", "a déjà son tableau", 65},
         {"Chaque samedi, la place", "Le samedi, la place", "première phrase de son livre", 8},
-        {"mois prochain.\n", "mois prochain./\n", "ne peut pas finir par « / »", 34},
+        {"mois prochain.\n", "mois prochain./\n", "ne peut pas finir par «\u00A0/\u00A0»", 34},
         {"score de référence : 60", "score de référence : 120", "de 1 à 100", 6},
         {"score de référence : 60", "score de référence : 60,5", "nombre entier", 6},
-        {"mois prochain.\n", "mois → prochain.\n", "« → »", 34},
+        {"mois prochain.\n", "mois → prochain.\n", "«\u00A0→\u00A0»", 34},
         {"@suite\n", "@la suite\n", "partie inconnue", 33},
     };
     for (const Case &c : cases) {

@@ -208,10 +208,10 @@ TEST_F(AdultSequenceTest, AFullTrainingRunStoresOneResultWithItsTotal)
     EXPECT_EQ(learner.seen[1], QStringLiteral("25000"));
     // The counts refused, with their messages, then the announcement.
     ASSERT_GE(learner.messages.size(), 4);
-    EXPECT_EQ(learner.messages[0], displayText(QStringLiteral("\r\nVous devez cliquer sur au moins UN mot-clé...")));
-    EXPECT_EQ(learner.messages[1], displayText(QStringLiteral("\r\nVous devez cliquer AU MAXIMUM sur TROIS mots-clés...")));
-    EXPECT_EQ(learner.messages[2], displayText(QStringLiteral("\r\nNous allons maintenant passer aux questions...")));
-    EXPECT_EQ(learner.messages[3], displayText(QStringLiteral("\r\nVous devez cliquer sur SEPT mots-clés...")));
+    EXPECT_EQ(learner.messages[0], displayText(QStringLiteral("\r\nVous devez cliquer sur au moins UN mot-clé…")));
+    EXPECT_EQ(learner.messages[1], displayText(QStringLiteral("\r\nVous devez cliquer AU MAXIMUM sur TROIS mots-clés…")));
+    EXPECT_EQ(learner.messages[2], displayText(QStringLiteral("\r\nNous allons maintenant passer aux questions…")));
+    EXPECT_EQ(learner.messages[3], displayText(QStringLiteral("\r\nVous devez cliquer sur SEPT mots-clés…")));
 
     // The order of the windows: reading between the two key-words runs,
     // then the activities, the layout views five times.

@@ -43,7 +43,7 @@ TEST_F(RepairTest, RosterOfFiveRecordsGivesFiveZeroBytes)
     maintenance::runRepair(nullptr);
     EXPECT_EQ(readFile(paths::busyFlags()), QByteArray(5, '\0'));
     ASSERT_EQ(prompts.shown().size(), 1) << "no warning on a fixed disk";
-    expectMessage(prompts.shown()[0], QString(), u"Réparation réussie !", Icon::Information);
+    expectMessage(prompts.shown()[0], QString(), u"Réparation réussie\u00A0!", Icon::Information);
 }
 
 TEST_F(RepairTest, OffAFixedDiskWarnsFirstThenRepairs)
@@ -64,8 +64,8 @@ TEST_F(RepairTest, OffAFixedDiskWarnsFirstThenRepairs)
 TEST_F(RepairTest, BusyFlagsThatCannotBeReplacedAreReportedAndKept)
 {
     const QString impossible = QStringLiteral(
-        "Impossible de régler le problème.\r\nVeuillez fermer tous les instances d'ODRA, "
-        "et lancer le programme indépendant : \r\nREMONTE.EXE");
+        "Impossible de régler le problème.\r\nVeuillez fermer toutes les instances d'ODRA, "
+        "puis relancer la réparation\u00A0: \r\nmenu Gestion, commande Réparation.");
 
     files.failOn(FileOp::Remove, QStringLiteral("OUVRE.TUL"), 1);
     maintenance::runRepair(nullptr);

@@ -178,7 +178,7 @@ TEST_F(TrainingCommandsTest, CancelledInstructionsAndAbandonedSeriesLeaveTheLear
     EXPECT_EQ(record(pick).nextSeries, 5);
     EXPECT_FALSE(record(pick).lastDate().isValid());
     // Still asked, in the learner's words.
-    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Voulez-vous faire la \r\nsérie suivante ?")});
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Voulez-vous faire la \r\nsérie suivante\u00A0?")});
     EXPECT_FALSE(seen.contains(QStringLiteral("chart C")));
 }
 

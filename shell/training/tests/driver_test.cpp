@@ -175,8 +175,8 @@ TEST_F(DriverTest, AbandonedSeriesLeavesTheCycleAndShowsNoChartButStillAsks)
 
 TEST_F(DriverTest, FollowUpQuestionWordedByTheFormOfAddress)
 {
-    const QString formal = QStringLiteral("Voulez-vous faire la \r\nsérie suivante ?");
-    const QString familiar = QStringLiteral("Veux-tu faire la \r\nsérie suivante ?");
+    const QString formal = QStringLiteral("Voulez-vous faire la \r\nsérie suivante\u00A0?");
+    const QString familiar = QStringLiteral("Veux-tu faire la \r\nsérie suivante\u00A0?");
     const QString expected[] = {formal, formal, familiar, familiar};
     for (int code = 0; code < 4; ++code) {
         SCOPED_TRACE(code);

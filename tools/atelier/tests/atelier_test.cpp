@@ -74,9 +74,9 @@ TEST_F(AtelierTest, CataloguesAreReadBackByTheFreeChoiceReader)
 
     // A learner with no result yet: each tab offers text 0 with its reference.
     const choice::FreeChoiceLists youth = choice::prepareFreeChoice(0, 1);
-    EXPECT_EQ(youth.items[1], QStringList{QStringLiteral("0 ; Le jardin\nde Lila ; L'équipe de l'atelier ODRA")});
+    EXPECT_EQ(youth.items[1], QStringList{QStringLiteral("0\u00A0; Le jardin\nde Lila\u00A0; L'équipe de l'atelier ODRA")});
     const choice::FreeChoiceLists adult = choice::prepareFreeChoice(0, 2);
-    EXPECT_EQ(adult.items[6], QStringList{QStringLiteral("0 ; Œuvres d’un soir ; L'équipe de l'atelier ODRA")});
+    EXPECT_EQ(adult.items[6], QStringList{QStringLiteral("0\u00A0; Œuvres d’un soir\u00A0; L'équipe de l'atelier ODRA")});
 
     // Further records: the 5-line adult Series T records must not shift.
     const auto second = [](int library, char series) {
@@ -84,8 +84,8 @@ TEST_F(AtelierTest, CataloguesAreReadBackByTheFreeChoiceReader)
         const BookCatalogue catalogue = BookCatalogue::load(paths::bookCatalogue(library, series), lines);
         return choice::itemText(1, catalogue.reference(1));
     };
-    EXPECT_EQ(second(1, 'B'), QStringLiteral("1 ; Noé et la comète ; L'équipe de l'atelier ODRA"));
-    EXPECT_EQ(second(2, 'T'), QStringLiteral("1 ; Le phare de Kerbrat ; L'équipe de l'atelier ODRA"));
+    EXPECT_EQ(second(1, 'B'), QStringLiteral("1\u00A0; Noé et la comète\u00A0; L'équipe de l'atelier ODRA"));
+    EXPECT_EQ(second(2, 'T'), QStringLiteral("1\u00A0; Le phare de Kerbrat\u00A0; L'équipe de l'atelier ODRA"));
     EXPECT_FALSE(BookCatalogue::load(paths::bookCatalogue(1, 'B'), 4).reference(2));
 
     // Windows-1252 on disk, one record after another, line feeds only.

@@ -56,18 +56,18 @@ QByteArray replaced(const QByteArray &from, const QByteArray &to)
 TEST(BookSource, MalformedSourcesAreReportedByLine)
 {
     const QList<Malformed> cases{
-        {"no colon", replaced("texte : 2", "texte 2"), 4, "ligne sans « : »"},
-        {"unknown key", kGood + "illustrateur : Zoé\n", 8, "clé inconnue « illustrateur »"},
+        {"no colon", replaced("texte : 2", "texte 2"), 4, "ligne sans «\u00A0:\u00A0»"},
+        {"unknown key", kGood + "illustrateur : Zoé\n", 8, "clé inconnue «\u00A0illustrateur\u00A0»"},
         {"key twice", kGood + "titre : Autre\n", 8, "déjà donnée à la ligne 5"},
-        {"empty value", replaced("auteur : L'équipe de l'atelier ODRA", "auteur :"), 6, "« auteur » est vide"},
-        {"unknown library", replaced(": jeunesse", ": enfants"), 2, "écrivez « jeunesse » ou « adulte »"},
+        {"empty value", replaced("auteur : L'équipe de l'atelier ODRA", "auteur :"), 6, "«\u00A0auteur\u00A0» est vide"},
+        {"unknown library", replaced(": jeunesse", ": enfants"), 2, "écrivez «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»"},
         {"series without books", replaced("série : B", "série : C"), 3, "B, D, E, F et T"},
-        {"text not a number", replaced("texte : 2", "texte : deux"), 4, "numéro de texte « deux »"},
-        {"negative text", replaced("texte : 2", "texte : -1"), 4, "numéro de texte « -1 »"},
+        {"text not a number", replaced("texte : 2", "texte : deux"), 4, "numéro de texte «\u00A0deux\u00A0»"},
+        {"negative text", replaced("texte : 2", "texte : -1"), 4, "numéro de texte «\u00A0-1\u00A0»"},
         {"missing key", replaced("collection : Bibliothèque ODRA pour la famille\n", ""), 6,
-         "la clé « collection » manque"},
+         "la clé «\u00A0collection\u00A0» manque"},
         {"adult T without sentence", replaced("jeunesse", "adulte").replace("série : B", "série : T"), 7,
-         "« première phrase » manque"},
+         "«\u00A0première phrase\u00A0» manque"},
         {"sentence elsewhere", kGood + "première phrase : Il était une fois.\n", 8,
          "ne se donne que pour la série T"},
         {"outside Windows-1252", replaced("Lila", "Lil\xC4\x9D"), 5, "Windows-1252"},
@@ -83,7 +83,7 @@ TEST(BookSource, MalformedSourcesAreReportedByLine)
         EXPECT_EQ(diagnostics[0].line, c.line);
         EXPECT_TRUE(diagnostics[0].message.contains(QString::fromUtf8(c.message)))
             << diagnostics[0].message.toStdString();
-        EXPECT_TRUE(diagnostics[0].text().startsWith(QStringLiteral("livres/b2.livre:%1: erreur : ").arg(c.line)));
+        EXPECT_TRUE(diagnostics[0].text().startsWith(QStringLiteral("livres/b2.livre:%1: erreur\u00A0: ").arg(c.line)));
     }
 }
 

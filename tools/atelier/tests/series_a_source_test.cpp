@@ -65,17 +65,17 @@ TEST(SeriesASource, FaultsAreNamedByTheirLine)
     const int end = int(wholeSource().count('\n')) + 1; // first line after the whole source
     const Case cases[] = {
         {"wrong length", youth, wholeSource("[6]\nlapin\n"), end + 1,
-         "« lapin » a 5 caractères, pas 6 comme sa rubrique"},
-        {"twice", youth, wholeSource("[5]\naaaaa\n"), end + 1, "« aaaaa » est déjà écrit ligne 4"},
-        {"before any heading", youth, "lapin\n" + wholeSource(), 1, "« lapin » vient avant toute rubrique [longueur]"},
+         "«\u00A0lapin\u00A0» a 5 caractères, pas 6 comme sa rubrique"},
+        {"twice", youth, wholeSource("[5]\naaaaa\n"), end + 1, "«\u00A0aaaaa\u00A0» est déjà écrit ligne 4"},
+        {"before any heading", youth, "lapin\n" + wholeSource(), 1, "«\u00A0lapin\u00A0» vient avant toute rubrique [longueur]"},
         {"outside the code page", youth, wholeSource("[4]\n\xe2\x82\xbd\xe2\x82\xbd\xe2\x82\xbd\xe2\x82\xbd\n"), end + 1,
-         "« ₽₽₽₽ » contient un caractère que le programme ne peut pas garder"},
-        {"double space", youth, wholeSource("[6]\nun  os\n"), end + 1, "« un  os » contient des espaces doubles ou une tabulation"},
+         "«\u00A0₽₽₽₽\u00A0» contient un caractère que le programme ne peut pas garder"},
+        {"double space", youth, wholeSource("[6]\nun  os\n"), end + 1, "«\u00A0un  os\u00A0» contient des espaces doubles ou une tabulation"},
         {"too long a heading", youth, wholeSource("[40]\n"), end, "la rubrique [40] est hors des longueurs permises (1 à 31)"},
         {"a length too few", youth, wholeSource().replace("\nbbbbbbb\n", "\n"), 0,
          "il faut au moins 8 éléments de 7 caractères (il y en a 7)"},
         {"no library", QStringLiteral("listes/serie_a.txt"), wholeSource(), 0,
-         "le fichier doit être dans un dossier « jeunesse » ou « adulte »"},
+         "le fichier doit être dans un dossier «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»"},
     };
     for (const Case &c : cases) {
         Diagnostics diagnostics;

@@ -4,6 +4,7 @@
 // an earlier one is still blocked in its own exec().
 
 #include "platform/main_program.h"
+#include "platform/testing/fixed_address.h"
 
 #include <QApplication>
 #include <QObject>
@@ -37,18 +38,6 @@ private:
 
     QObject m_context;
     Handler m_handler;
-};
-
-// The main program's answer to the address-form question.
-class FixedAddress final : public MainProgram
-{
-public:
-    explicit FixedAddress(int code) : m_code(code) {}
-    int addressForm(int) override { return m_code; }
-    void postCommand(int, long, long) override {}
-
-private:
-    int m_code;
 };
 
 } // namespace odra::testing

@@ -326,10 +326,10 @@ TEST_F(QuestionDialogTest, TextsFollowTheFormOfAddress)
         const char *freeText;
     };
     const Case cases[] = {
-        {false, "Fais glisser", "Pour t'aider, voilà quelques explications :",
-         "D'après toi, quel est le genre du texte que tu viens de lire ?", "selon toi"},
-        {true, "Faites glisser", "Pour vous aider, voilà quelques explications :",
-         "D'après vous, quel est le genre du texte que vous venez de lire ?", "selon vous"},
+        {false, "Fais glisser", "Pour t'aider, voilà quelques explications\u00A0:",
+         "D'après toi, quel est le genre du texte que tu viens de lire\u00A0?", "selon toi"},
+        {true, "Faites glisser", "Pour vous aider, voilà quelques explications\u00A0:",
+         "D'après vous, quel est le genre du texte que vous venez de lire\u00A0?", "selon vous"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.formal);
@@ -351,7 +351,7 @@ TEST_F(QuestionDialogTest, TextsFollowTheFormOfAddress)
         for (const QString &label : setup.labels)
             EXPECT_FALSE(label.isEmpty()) << q;
     }
-    EXPECT_EQ(youthQuestion(2, blockOf(2), false, false).heading, QStringLiteral("Un de ces titres :"));
+    EXPECT_EQ(youthQuestion(2, blockOf(2), false, false).heading, QStringLiteral("Un de ces titres\u00A0:"));
     const QuestionSetup sixth = youthQuestion(5, blockOf(5), false, false);
     EXPECT_EQ(sixth.labels[0], sixth.labels[1]);
 }
@@ -415,7 +415,7 @@ TEST_F(QuestionDialogTest, HelpShowsTheExplanationsInTheLearnersForm)
             dialog.quit();
         });
     }
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Pour t'aider, voilà quelques explications :\n\n")));
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Pour t'aider, voilà quelques explications\u00A0:\n\n")));
     for (int id = 1244; id <= 1247; ++id)
         EXPECT_TRUE(shown.contains(texts::text(id))) << id;
 }
@@ -574,10 +574,10 @@ TEST_F(QuestionDialogTest, CorrectionsAreDrawnThenKeptOrTurnedOff)
 
 TEST_F(QuestionDialogTest, MessageTShowsItsTextWithThePictureOfItsKind)
 {
-    Message_T announcement(QStringLiteral("\r\nNous allons maintenant passer aux questions..."),
+    Message_T announcement(QStringLiteral("\r\nNous allons maintenant passer aux questions…"),
                            Message_T::Kind::Announcement);
     EXPECT_EQ(announcement.objectName(), QStringLiteral("599"));
-    EXPECT_EQ(child<QLabel>(announcement, 898)->text(), QStringLiteral("\nNous allons maintenant passer aux questions..."));
+    EXPECT_EQ(child<QLabel>(announcement, 898)->text(), QStringLiteral("\nNous allons maintenant passer aux questions…"));
     EXPECT_NE(announcement.findChild<QAbstractButton *>(QStringLiteral("14897")), nullptr);
     EXPECT_EQ(announcement.findChild<QAbstractButton *>(QStringLiteral("899")), nullptr);
     const QFont font = child<QLabel>(announcement, 898)->font();

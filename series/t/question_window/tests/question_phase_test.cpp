@@ -196,8 +196,8 @@ TEST_F(QuestionPhaseTest, AnOfficialRunCompletesTheStoredReadingWithTheDerivedMa
     long answer = -1;
     EXPECT_EQ(run(learner, true, answer), 1);
 
-    EXPECT_EQ(learner.messages, (QStringList{QStringLiteral("\nNous allons vérifier que vous avez bien lu le texte..."),
-                                             QStringLiteral("\nNous allons maintenant passer aux questions...")}));
+    EXPECT_EQ(learner.messages, (QStringList{QStringLiteral("\nNous allons vérifier que vous avez bien lu le texte…"),
+                                             QStringLiteral("\nNous allons maintenant passer aux questions…")}));
     EXPECT_EQ(learner.windows, (QStringList{QStringLiteral("599"), QStringLiteral("7526"), QStringLiteral("599"),
                                             QStringLiteral("1260"), QStringLiteral("1261"), QStringLiteral("1261"),
                                             QStringLiteral("1262"), QStringLiteral("1262"), QStringLiteral("1263")}));
@@ -383,8 +383,8 @@ TEST_F(QuestionPhaseTest, TheFamiliarFormSpeaksToTheLearnerWithTu)
     learner.quitAt = 1;
     long answer = -1;
     run(learner, false, answer);
-    EXPECT_EQ(learner.messages, (QStringList{QStringLiteral("\nNous allons vérifier que tu as bien lu le texte..."),
-                                             QStringLiteral("\nNous allons maintenant passer aux questions...")}));
+    EXPECT_EQ(learner.messages, (QStringList{QStringLiteral("\nNous allons vérifier que tu as bien lu le texte…"),
+                                             QStringLiteral("\nNous allons maintenant passer aux questions…")}));
     env().setMainProgram(nullptr);
 }
 

@@ -377,7 +377,7 @@ TEST_F(ReadingTest, WithoutANextTextTheProgramStopsAfterItsMessage)
     ASSERT_EQ(prompts.shown().size(), 1);
     const Message &message = prompts.shown().first();
     EXPECT_EQ(message.text,
-              QStringLiteral("Un problème de fichier est survenu avec \r\nRES_T.RES\r\nODRA va s'arrêter !! "));
+              QStringLiteral("Un problème de fichier est survenu avec \r\nRES_T.RES\r\nODRA va s'arrêter\u00A0!! "));
     EXPECT_EQ(message.title, QStringLiteral("Pb de fichiers"));
     EXPECT_EQ(message.icon, Icon::Stop);
     EXPECT_EQ(terminatedWith, 1);
