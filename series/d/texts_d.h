@@ -25,9 +25,9 @@ inline constexpr QStringView kReplayCaption = u"Série D — historique";
 
 // Instruction 1502, by phase.
 inline constexpr QStringView kExploreFamiliar =
-    u"• Pour explorer le texte,\r\n clique sur la silhouette du texte.\r\n• Clique sur le texte\r\npour revenir à la silhouette.";
+    u"• Pour explorer le texte,\r\nclique sur la silhouette du texte.\r\n• Clique sur le texte\r\npour revenir à la silhouette.";
 inline constexpr QStringView kExploreFormal =
-    u"• Pour explorer le texte,\r\n cliquez sur la silhouette du texte.\r\n• Cliquez sur le texte\r\npour revenir à la silhouette.";
+    u"• Pour explorer le texte,\r\ncliquez sur la silhouette du texte.\r\n• Cliquez sur le texte\r\npour revenir à la silhouette.";
 // The second sentence (about the help button) is cut while the button is hidden.
 inline constexpr QStringView kFindFamiliar =
     u"Trouve l'endroit de la réponse\r\net clique dessus.\r\n\r\nSi tu veux une aide sur la question,\r\nclique sur le bouton Aide.";
@@ -72,6 +72,12 @@ inline constexpr QStringView kQuit = u"&Arrêter";
 inline constexpr QStringView kOk = u"OK";
 inline constexpr QStringView kContinue = u"&Continuer";
 inline constexpr QStringView kInitialCountdown = u"100 s";
+inline constexpr QStringView kMessageCaption = u"Série D";
+inline constexpr QStringView kChoiceCaption = u"Série D — choix";
+
+// Leaving a free choice.
+inline constexpr QStringView kQuitFamiliar = u"Veux-tu vraiment arrêter la série D ?\r\nRien ne sera enregistré.";
+inline constexpr QStringView kQuitFormal = u"Voulez-vous vraiment arrêter la série D ?\r\nRien ne sera enregistré.";
 
 // Clues added to a zone after a right choice.
 inline constexpr QStringView kTitleClue = u"• TITRE •\r\n";
