@@ -39,6 +39,8 @@ public:
     static double scaleFor(const QWidget *parent);
 
     DocumentView *document() const { return m_document; }
+    const Run *run() const { return m_run; }
+    const Replay *replay() const { return m_replay; }
     // What the 100 ms timer does: the countdown, and the end of a phase that
     // has run out of time. Public for tests, which move the clock themselves.
     void tick();
