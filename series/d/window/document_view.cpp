@@ -4,6 +4,7 @@
 #include "series/d/font_metrics.h"
 
 #include <QEnterEvent>
+#include <QFrame>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,10 +87,6 @@ void ZoneWidget::paintEvent(QPaintEvent *)
             p.drawRect(rect().adjusted(1, 1, -1, -1));
         }
         return;
-    }
-    if (m_zone.framed) {
-        p.setPen(QPen(QColor(120, 120, 120), 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     const bool silhouette = m_view == View::Silhouette;
     const int fontPoints = m_data.text.header.fontPoints;
@@ -222,6 +219,18 @@ DocumentView::DocumentView(const TextData &data, double scale, const QList<QImag
                 fullClicked(word);
         };
         m_zones << sil << full;
+        // A box: a frame a little outside the zone, behind it.
+        if (zone.framed) {
+            for (ZoneWidget *w : {sil, full}) {
+                const double pad = (w->view() == View::Silhouette ? 1.5 : 4.0) * scale;
+                auto *box = new QFrame(w->parentWidget());
+                box->setObjectName(QStringLiteral("encadre"));
+                box->setStyleSheet(QStringLiteral("QFrame { border: 1px solid #787878; background: transparent; }"));
+                box->setGeometry(w->geometry().adjusted(-int(pad), -int(pad), int(pad), int(pad)));
+                box->setAttribute(Qt::WA_TransparentForMouseEvents);
+                box->stackUnder(w);
+            }
+        }
     }
     showSilhouette();
 }

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace odra::exo_d {
 
 namespace {
@@ -53,6 +55,14 @@ QIcon signIcon(const QString &button)
     return QIcon(pixmap);
 }
 
+// Point sizes grow with the screen, as the exercise does (at most by half).
+int pts(double points, const QWidget *parent)
+{
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const double k = screen ? std::clamp(screen->availableGeometry().height() / 800.0, 1.0, 1.5) : 1.0;
+    return int(points * k + 0.5);
+}
+
 // The pointer on the button that closes the dialog.
 void pointAt(QWidget *button)
 {
@@ -85,7 +95,7 @@ MessageD::MessageD(const QString &text, const QColor &frame, const QString &butt
     setObjectName(QStringLiteral("1495"));
     setWindowTitle(caption);
     setWindowFlag(Qt::FramelessWindowHint);
-    m_text = textLabel(displayText(text).trimmed(), QStringLiteral("texte"), sansFont(14, true), this);
+    m_text = textLabel(displayText(text).trimmed(), QStringLiteral("texte"), sansFont(pts(14, parent), true), this);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setMinimumWidth(textColumnWidth(420, 80));
     m_button = new QPushButton(signIcon(button), button == QLatin1String("continuer") ? texts::kContinue.toString()
@@ -93,7 +103,7 @@ MessageD::MessageD(const QString &text, const QColor &frame, const QString &butt
                                this);
     m_button->setObjectName(button);
     m_button->setIconSize(QSize(28, 28));
-    m_button->setFont(sansFont(12, true));
+    m_button->setFont(sansFont(pts(12, parent), true));
     m_button->setMinimumSize(140, 44);
     m_button->setDefault(true);
     connect(m_button, &QPushButton::clicked, this, &QDialog::accept);
@@ -136,11 +146,11 @@ ChoiceD::ChoiceD(const QString &instruction, const QStringList &items, QWidget *
     setObjectName(QStringLiteral("1505"));
     setWindowTitle(texts::kChoiceCaption.toString());
     setWindowFlag(Qt::FramelessWindowHint);
-    QLabel *label = textLabel(displayText(instruction), QStringLiteral("1417"), sansFont(13, true), this);
+    QLabel *label = textLabel(displayText(instruction), QStringLiteral("1417"), sansFont(pts(13, parent), true), this);
     setTextColour(label, QColor(180, 0, 0));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("1416"));
-    m_list->setFont(serifFont(14));
+    m_list->setFont(serifFont(pts(14, parent)));
     m_list->addItems(items);
     m_list->setMouseTracking(true);
     m_list->setSpacing(4);
@@ -172,7 +182,7 @@ EndD::EndD(const QString &text, QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("1299"));
     setWindowTitle(texts::kCaption.toString());
     setWindowFlag(Qt::FramelessWindowHint);
-    QLabel *label = textLabel(displayText(text).trimmed(), QStringLiteral("texte"), sansFont(16, true), this);
+    QLabel *label = textLabel(displayText(text).trimmed(), QStringLiteral("texte"), sansFont(pts(16, parent), true), this);
     label->setAlignment(Qt::AlignCenter);
     m_button = new QPushButton(texts::kOk.toString(), this);
     m_button->setObjectName(QStringLiteral("1"));
