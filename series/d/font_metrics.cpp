@@ -10,11 +10,6 @@ namespace {
 
 constexpr double kReference = 16.0; // measured 16 times larger, then scaled down
 
-QString keyOf(const FontSpec &f)
-{
-    return QStringLiteral("%1/%2/%3/%4").arg(f.points).arg(f.weight).arg(int(f.italic)).arg(int(f.underline));
-}
-
 } // namespace
 
 QFont zoneFont(const FontSpec &spec, double scale, bool silhouette)
@@ -32,29 +27,29 @@ QFont zoneFont(const FontSpec &spec, double scale, bool silhouette)
     return font;
 }
 
-const QFont &FontZoneMetrics::reference(const FontSpec &spec) const
+const QFontMetricsF &FontZoneMetrics::reference(const FontSpec &spec) const
 {
-    const QString key = keyOf(spec);
-    auto it = m_fonts.find(key);
-    if (it == m_fonts.end()) {
-        QFont font(QStringLiteral("Liberation Serif"));
-        font.setPixelSize(int(std::lround(spec.points * kPixelsPerPoint * kReference)));
-        font.setWeight(QFont::Weight(spec.weight));
-        font.setItalic(spec.italic);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        it = m_fonts.insert(key, font);
+    for (const auto &[known, metrics] : m_fonts) {
+        if (known == spec)
+            return metrics;
     }
-    return *it;
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(int(std::lround(spec.points * kPixelsPerPoint * kReference)));
+    font.setWeight(QFont::Weight(spec.weight));
+    font.setItalic(spec.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    m_fonts.append({spec, QFontMetricsF(font)});
+    return m_fonts.last().second;
 }
 
 double FontZoneMetrics::width(const QString &text, const FontSpec &font) const
 {
-    return QFontMetricsF(reference(font)).horizontalAdvance(text) / kReference;
+    return reference(font).horizontalAdvance(text) / kReference;
 }
 
 double FontZoneMetrics::height(const FontSpec &font) const
 {
-    return QFontMetricsF(reference(font)).height() / kReference;
+    return reference(font).height() / kReference;
 }
 
 } // namespace odra::exo_d

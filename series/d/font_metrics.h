@@ -7,7 +7,10 @@
 #include "series/d/zone_layout.h"
 
 #include <QFont>
-#include <QHash>
+#include <QFontMetricsF>
+#include <QList>
+
+#include <utility>
 
 namespace odra::exo_d {
 
@@ -24,8 +27,9 @@ public:
     double height(const FontSpec &font) const override;
 
 private:
-    const QFont &reference(const FontSpec &font) const;
-    mutable QHash<QString, QFont> m_fonts;
+    // Few fonts are in use at once: a short list, searched in order.
+    const QFontMetricsF &reference(const FontSpec &font) const;
+    mutable QList<std::pair<FontSpec, QFontMetricsF>> m_fonts;
 };
 
 } // namespace odra::exo_d
