@@ -2,13 +2,15 @@
 // window, on the real precise scheduler. For each exposure, the time the word
 // stayed on screen is measured from the end of the paint that shows it to the
 // end of the paint that erases it, and compared with the nominal 150 ms.
-// Prints the median and the 99th percentile of the error. Run it on a real
-// display or under xvfb-run.
+// Prints the median and the 99th percentile of the error, then the machine's
+// floor: the same scheduler timing bare waits. Run it on a real display or
+// under xvfb-run.
 
 #include "outside/exo_a/exercise_window.h"
 #include "outside/exo_a/presentation.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -70,6 +72,29 @@ double percentile(std::vector<double> values, double p)
     const auto low = std::size_t(std::floor(rank));
     const auto high = std::min(values.size() - 1, low + 1);
     return values[low] + (values[high] - values[low]) * (rank - double(low));
+}
+
+// The machine's floor: the same precise scheduler with nothing to paint,
+// asked for 200 waits of 20 ms; how late each one ends.
+std::vector<double> bareTimerLateness()
+{
+    PreciseScheduler scheduler;
+    std::vector<double> late;
+    QEventLoop loop;
+    const auto next = [&](auto &&self) -> void {
+        if (late.size() == std::size_t(kExposures)) {
+            loop.quit();
+            return;
+        }
+        const qint64 deadline = scheduler.nowNs() + 20'000'000;
+        scheduler.at(deadline, [&, deadline, self] {
+            late.push_back(double(scheduler.nowNs() - deadline) / 1e6);
+            self(self);
+        });
+    };
+    next(next);
+    loop.exec();
+    return late;
 }
 
 } // namespace
@@ -143,5 +168,11 @@ int main(int argc, char **argv)
                           "99e centile %2 ms\n")
                .arg(percentile(scheduler.lateMs, 50), 0, 'f', 3)
                .arg(percentile(scheduler.lateMs, 99), 0, 'f', 3);
+    const std::vector<double> bare = bareTimerLateness();
+    out << QStringLiteral("  plancher de la machine (minuterie seule, %1 attentes de 20 ms) : retard médian %2 ms, "
+                          "99e centile %3 ms\n")
+               .arg(bare.size())
+               .arg(percentile(bare, 50), 0, 'f', 3)
+               .arg(percentile(bare, 99), 0, 'f', 3);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "charts/form_ancetre.h"
 
 #include "charts/chart_output.h"
+#include "charts/chart_texts.h"
 #include "platform/widgets/fonts.h"
 #include "platform/environment.h"
 #include "platform/texts.h"

@@ -1,5 +1,6 @@
 #include "cover/book_reference.h"
 
+#include "cover/cover_texts.h"
 #include "platform/texts.h"
 
 #include <utility>

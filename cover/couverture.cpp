@@ -1,5 +1,6 @@
 #include "cover/couverture.h"
 
+#include "cover/cover_texts.h"
 #include "platform/codec.h"
 #include "platform/environment.h"
 #include "platform/paths.h"

@@ -13,7 +13,9 @@ namespace {
 
 struct State
 {
-    QString start;
+    QString option;    // --repertoire
+    QString handed;    // setStartDirectory
+    QString installed; // the rest of the rule, once resolved
     QString dataRoot;
 };
 
@@ -33,14 +35,9 @@ QString withoutTrailingSeparator(QString path)
 
 QString defaultStartDirectory()
 {
-    const QString fromEnv = qEnvironmentVariable(kStartDirectoryEnv);
-    if (!fromEnv.isEmpty())
-        return fromEnv;
-    const QSettings settings(QString::fromLatin1(kSettingsOrganisation),
-                             QString::fromLatin1(kSettingsApplication));
-    const QString fromSettings = settings.value(QString::fromLatin1(kSettingsKey)).toString();
-    if (!fromSettings.isEmpty())
-        return fromSettings;
+    const QString installed = installedStartDirectory();
+    if (!installed.isEmpty())
+        return installed;
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
            + QStringLiteral("/odra-famille");
 }
@@ -57,18 +54,32 @@ QString defaultDataRoot()
 
 } // namespace
 
+QString installedStartDirectory()
+{
+    const QString fromEnv = qEnvironmentVariable(kStartDirectoryEnv);
+    if (!fromEnv.isEmpty())
+        return fromEnv;
+    const QSettings settings(QString::fromLatin1(kSettingsOrganisation),
+                             QString::fromLatin1(kSettingsApplication));
+    return settings.value(QString::fromLatin1(kSettingsKey)).toString();
+}
+
 QString startDirectory()
 {
     State &s = state();
-    if (s.start.isEmpty())
-        s.start = withoutTrailingSeparator(defaultStartDirectory());
-    env().files().makeDirectory(s.start);
-    return s.start;
+    QString start = !s.option.isEmpty() ? s.option : s.handed;
+    if (start.isEmpty()) {
+        if (s.installed.isEmpty())
+            s.installed = withoutTrailingSeparator(defaultStartDirectory());
+        start = s.installed;
+    }
+    env().files().makeDirectory(start);
+    return start;
 }
 
 void setStartDirectory(const QString &path)
 {
-    state().start = path.isEmpty() ? QString() : withoutTrailingSeparator(path);
+    state().handed = path.isEmpty() ? QString() : withoutTrailingSeparator(path);
 }
 
 QString dataRoot()
@@ -100,7 +111,7 @@ void applyCommandLine(const QStringList &arguments)
 {
     for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--repertoire"))
-            setStartDirectory(arguments[i + 1]);
+            state().option = withoutTrailingSeparator(arguments[i + 1]);
         else if (arguments[i] == QLatin1String("--donnees"))
             setDataRoot(arguments[i + 1]);
     }

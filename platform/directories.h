@@ -2,10 +2,12 @@
 // Where the household's files and the installation's two libraries live.
 //
 // The household (start) directory holds the roster, results, histories and
-// preferences. In order of precedence it is: the directory set by
-// setStartDirectory (command-line option --repertoire), the environment
+// preferences. startDirectory() is the one rule; in order of precedence: the
+// command-line option --repertoire, the directory handed over by
+// setStartDirectory (the results store's Set_Rep_Dep), the environment
 // variable ODRA_FAMILLE_REPERTOIRE, the settings value "Chemin" (organisation
-// "KVB", application "ODRA VIDERAD"), and $XDG_DATA_HOME/odra-famille.
+// "KVB", application "ODRA VIDERAD"), and $XDG_DATA_HOME/odra-famille. The
+// order in which the option and a directory are handed over does not matter.
 //
 // The two library data trees (1 children and adolescents, 2 adults) are
 // read-only: <data root>/jeunesse and <data root>/adulte, where the data root
@@ -26,6 +28,9 @@ inline constexpr auto kSettingsKey = "Chemin";
 // The start directory, without a trailing separator; created when missing.
 QString startDirectory();
 void setStartDirectory(const QString &path);
+// The directory the installation names: the environment variable, else the
+// settings value; empty when neither is set.
+QString installedStartDirectory();
 
 // 1 or 2: that library's data tree; any other value: the start directory.
 QString libraryDirectory(int level);

@@ -1,16 +1,14 @@
 #include "platform/texts.h"
 
-#include "platform/texts_tables.h"
-
 #include <QHash>
 
 namespace odra::texts {
 
 namespace {
 
-const QHash<int, QString> &table()
+QHash<int, QString> &table()
 {
-    static const QHash<int, QString> numbered = [] {
+    static QHash<int, QString> numbered = [] {
         QHash<int, QString> table{
             {int(Id::NoLearnerYet), QStringLiteral("Il n'y a pas encore d'inscrit !!!")},
             {int(Id::DeletionInProgress), QStringLiteral("Suppression en cours...")},
@@ -52,12 +50,6 @@ const QHash<int, QString> &table()
             {int(Id::HelpingHelpHint), QStringLiteral("Conseils aux adultes qui accompagnent un lecteur.")},
             {int(Id::HelpOnHelpHint), QStringLiteral("Comment se servir de l'aide d'ODRA.")},
         };
-        addSeriesTTexts(table);
-        addSeriesTQuestionTexts(table);
-        addSeriesTAdultTexts(table);
-        addTrainingTexts(table);
-        addSeriesATexts(table);
-        addGuidanceTexts(table);
         return table;
     }();
     return numbered;
@@ -68,5 +60,11 @@ const QHash<int, QString> &table()
 QString text(int number) { return table().value(number); }
 
 QString text(Id id) { return text(int(id)); }
+
+void registerTexts(std::initializer_list<std::pair<int, QString>> numbered)
+{
+    for (const auto &[number, text] : numbered)
+        table().insert(number, text);
+}
 
 } // namespace odra::texts

@@ -2,6 +2,7 @@
 
 #include "platform/environment.h"
 #include "platform/texts.h"
+#include "results_store/results_texts.h"
 
 #include <QFileInfo>
 

@@ -2,6 +2,7 @@
 
 #include "platform/environment.h"
 #include "platform/texts.h"
+#include "roster/roster_texts.h"
 
 #include <QFile>
 #include <QFileInfo>

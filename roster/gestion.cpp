@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "roster/deletion.h"
+#include "roster/roster_texts.h"
 
 #include <QStringList>
 

@@ -4,6 +4,7 @@
 #include "platform/widgets/window_placement.h"
 #include "shell/build_info.h"
 #include "shell/pictures.h"
+#include "shell/shell_texts.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -5,6 +5,7 @@
 #include "shell/about_box.h"
 #include "shell/commands.h"
 #include "shell/pictures.h"
+#include "shell/shell_texts.h"
 #include "shell/tulo_client.h"
 
 #include <QAction>

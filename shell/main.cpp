@@ -24,10 +24,8 @@ int main(int argc, char **argv)
     odra::env().setPrompts(&prompts);
     odra::env().setLauncher(&launcher);
 
-    // The splash hands over the settings' directory; the command line, read
-    // after it, still wins.
-    odra::Montre_Splach();
     odra::dirs::applyCommandLine(QApplication::arguments());
+    odra::Montre_Splach();
 
     int code = 0;
     {

@@ -1,5 +1,6 @@
 #include "shell/pictures.h"
 
+#include "platform/widgets/painting.h"
 #include "shell/commands.h"
 
 #include <QLinearGradient>
@@ -28,10 +29,9 @@ const QColor kWood{170, 118, 72};
 
 QPixmap drawn(int size, const std::function<void(QPainter &)> &draw)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blankImage(size, size);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    smoothPainting(p);
     p.scale(size / double(kGrid), size / double(kGrid));
     draw(p);
     p.end();
@@ -208,10 +208,9 @@ QImage drawBackground()
 {
     constexpr int kWidth = 560;
     constexpr int kHeight = 380;
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blankImage(kWidth, kHeight);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    smoothPainting(p);
 
     glow(p, QPointF(280, 192), QSizeF(276, 180),
          {{0, QColor(222, 236, 252)}, {0.7, QColor(236, 244, 253, 200)}, {1, QColor(255, 255, 255, 0)}});

@@ -2,6 +2,7 @@
 
 #include "shell/le_cadre.h"
 #include "shell/pictures.h"
+#include "shell/training/series_entry_points.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -10,6 +11,7 @@ namespace odra {
 
 TApp::TApp() : m_savedPalette(QApplication::palette())
 {
+    training::registerLinkedTexts();
     // The background of lists, edits and plain windows.
     QPalette white = m_savedPalette;
     white.setColor(QPalette::All, QPalette::Base, Qt::white);

@@ -15,6 +15,7 @@
 #include "shell/help_commands.h"
 #include "shell/maintenance/maintenance_commands.h"
 #include "shell/pictures.h"
+#include "shell/shell_texts.h"
 #include "shell/training/series_entry_points.h"
 #include "shell/training/work_area_services.h"
 #include "welcome/accueil.h"
@@ -42,10 +43,9 @@ constexpr int kHelpCommands[] = {
 TTulo_Client::TTulo_Client(QWidget *parent)
     : QWidget(parent), m_trainingServices(std::make_unique<training::WorkAreaServices>(*this)),
       m_linkedSeries(std::make_unique<training::LinkedSeries>(this)),
-      m_driver(std::make_unique<training::TrainingDriver>(*m_trainingServices, *m_linkedSeries, m_period))
+      m_driver(std::make_unique<training::TrainingDriver>(*m_trainingServices, *m_linkedSeries))
 {
     setObjectName(QStringLiteral("workArea"));
-    m_runStart = env().clock().now().toSecsSinceEpoch();
     installSilhouetteFont();
     m_background = QPixmap::fromImage(shell::backgroundPicture());
     installHandlers();
@@ -59,8 +59,9 @@ TTulo_Client::~TTulo_Client()
     // A run ending in the middle of a training must not leave the learner
     // marked busy; a replay or a free choice never set the flag, and clearing
     // it then could free a training running on another workstation.
-    if (m_period.learner >= 0 && m_period.busy)
-        Resultat().Rentre_Travail(m_period.learner, false);
+    const training::Period &period = m_driver->period();
+    if (period.learner >= 0 && period.busy)
+        Resultat().Rentre_Travail(period.learner, false);
 }
 
 void TTulo_Client::on(int command, std::function<void()> action)
@@ -141,17 +142,14 @@ int TTulo_Client::addressForm(int learner)
 
 bool TTulo_Client::CanClose() const { return QApplication::activeModalWidget() == nullptr; }
 
+int TTulo_Client::currentLearner() const { return m_driver->period().learner; }
+
 void TTulo_Client::setCurrentLearner(int learner, int library, bool busy)
 {
-    m_period.learner = learner;
-    m_period.library = library;
-    m_period.busy = busy;
-}
-
-void TTulo_Client::setTrainingPeriod(int seriesDone, int nextSeries)
-{
-    m_period.seriesDone = seriesDone;
-    m_period.nextSeries = nextSeries;
+    training::Period &period = m_driver->period();
+    period.learner = learner;
+    period.library = library;
+    period.busy = busy;
 }
 
 void TTulo_Client::showEvent(QShowEvent *event)

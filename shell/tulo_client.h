@@ -50,15 +50,10 @@ public:
     // dialog is open.
     bool CanClose() const;
 
-    // The learner working now (-1: nobody) and his or her library.
-    int currentLearner() const { return m_period.learner; }
-    int currentLibrary() const { return m_period.library; }
+    // The learner working now (-1: nobody).
+    int currentLearner() const;
     // busy: this program set the learner's busy flag (a training).
     void setCurrentLearner(int learner, int library, bool busy = false);
-    // The current training period: series done, next-series code.
-    int seriesDone() const { return m_period.seriesDone; }
-    int periodNextSeries() const { return m_period.nextSeries; }
-    void setTrainingPeriod(int seriesDone, int nextSeries);
 
     // The series the training runs: the linked libraries, or others (tests);
     // nullptr puts the linked ones back.
@@ -67,7 +62,6 @@ public:
     // Absent until command 58 has run once.
     Suivi_Inscrit *followUp() const { return m_followUp; }
     bool firstDisplay() const { return m_firstDisplay; }
-    qint64 runStart() const { return m_runStart; } // seconds since 1970
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -87,7 +81,6 @@ private:
     void openHelp(int command);
 
     QHash<int, Handler> m_handlers;
-    training::Period m_period;
     std::unique_ptr<training::Services> m_trainingServices;
     std::unique_ptr<training::SeriesEntryPoints> m_linkedSeries;
     std::unique_ptr<training::TrainingDriver> m_driver;
@@ -95,7 +88,6 @@ private:
     bool m_firstDisplay = true;
     bool m_splashUp = true;
     bool m_started = false;
-    qint64 m_runStart = 0;
     QPixmap m_background;
 };
 

@@ -9,10 +9,10 @@
 #include "welcome/first_advice.h"
 #include "welcome/first_advice_window.h"
 #include "welcome/splash_window.h"
+#include "welcome/welcome_texts.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -30,17 +30,6 @@ QPointer<welcome::SplashWindow> &splash()
     return window;
 }
 
-// The installation directory the settings hold; empty when none.
-QString settingsDirectory()
-{
-    // The environment variable outranks the settings (directories.h).
-    if (!qEnvironmentVariableIsEmpty(dirs::kStartDirectoryEnv))
-        return {};
-    const QSettings settings(QString::fromLatin1(dirs::kSettingsOrganisation),
-                             QString::fromLatin1(dirs::kSettingsApplication));
-    return settings.value(QString::fromLatin1(dirs::kSettingsKey)).toString();
-}
-
 } // namespace
 
 int Montre_Splach()
@@ -56,7 +45,9 @@ int Montre_Splach()
     window->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    const QString directory = settingsDirectory();
+    // What the installation names outranks a directory handed over before;
+    // the command-line option still wins (directories.h).
+    const QString directory = dirs::installedStartDirectory();
     if (!directory.isEmpty()) {
         Resultat store;
         store.Set_Rep_Dep(directory);

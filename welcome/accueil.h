@@ -5,12 +5,11 @@
 namespace odra {
 
 // Shows the splash window at once, painted, and leaves it on screen. Then
-// hands the installation directory of the settings (value "Chemin",
-// organisation "KVB", application "ODRA VIDERAD") to the results store as
-// the start directory, when it is set. Called first of all, before the
-// command-line option --repertoire is applied, so that the option still
-// wins; the environment variable ODRA_FAMILLE_REPERTOIRE also keeps its
-// precedence over the settings. The result means nothing to the caller.
+// hands the directory the installation names (dirs::installedStartDirectory:
+// ODRA_FAMILLE_REPERTOIRE, else the settings value "Chemin") to the results
+// store as the start directory, when there is one. The command-line option
+// --repertoire wins whenever it is applied (platform/directories.h). The
+// result means nothing to the caller.
 int Montre_Splach();
 
 // Closes and destroys the splash window; unless immediate, it stays two

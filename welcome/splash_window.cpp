@@ -5,6 +5,7 @@
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
 #include "welcome/welcome_pictures.h"
+#include "welcome/welcome_texts.h"
 
 #include <QPainter>
 

@@ -1,5 +1,6 @@
 #include "welcome/welcome_pictures.h"
 
+#include "platform/widgets/painting.h"
 #include "platform/widgets/window_placement.h"
 
 #include <QLinearGradient>
@@ -14,7 +15,7 @@ namespace odra::welcome {
 void drawDefaultSplashPicture(QPainter &p, QSize size)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
+    smoothPainting(p);
     const double w = size.width(), h = size.height();
     QLinearGradient back(0, 0, 0, h);
     back.setColorAt(0.0, QColor(200, 225, 255));
@@ -53,7 +54,7 @@ void drawDefaultSplashPicture(QPainter &p, QSize size)
 void drawAnimationFrame(QPainter &p, int frame)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
+    smoothPainting(p);
     // Cover and the two lying pages.
     p.setPen(Qt::NoPen);
     p.setBrush(colours::lightBlue);

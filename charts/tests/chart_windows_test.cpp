@@ -1,4 +1,5 @@
 #include "charts/chart_output.h"
+#include "charts/chart_texts.h"
 #include "charts/resultat_odra.h"
 
 #include "platform/paths.h"

@@ -1,5 +1,6 @@
 #include "outside/conseil/advice_page.h"
 
+#include "outside/conseil/advice_texts.h"
 #include "platform/prompts.h"
 #include "platform/texts.h"
 #include "platform/widgets/fonts.h"

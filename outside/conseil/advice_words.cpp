@@ -1,5 +1,6 @@
 #include "outside/conseil/advice_words.h"
 
+#include "outside/conseil/advice_texts.h"
 #include "platform/texts.h"
 
 #include <iterator>

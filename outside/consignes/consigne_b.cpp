@@ -1,5 +1,6 @@
 #include "outside/consignes/consigne_b.h"
 
+#include "outside/consignes/instruction_texts.h"
 #include "outside/consignes/instruction_words.h"
 #include "platform/main_program.h"
 #include "platform/prompts.h"

@@ -1,5 +1,6 @@
 #include "outside/consignes/instruction_words.h"
 
+#include "outside/consignes/instruction_texts.h"
 #include "platform/texts.h"
 
 #include <iterator>

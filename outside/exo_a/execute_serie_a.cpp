@@ -9,7 +9,7 @@ namespace odra {
 
 int Execute_Serie_A(int library, int learner, bool training, bool history)
 {
-    exo_a::PreciseScheduler scheduler;
+    PreciseScheduler scheduler;
     // A new draw of words every time.
     QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
     return exo_a::runSeriesA({library, learner, training, history}, scheduler, random, mainFrameWindow());

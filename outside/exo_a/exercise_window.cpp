@@ -1,5 +1,6 @@
 #include "outside/exo_a/exercise_window.h"
 
+#include "outside/exo_a/series_a_texts.h"
 #include "platform/environment.h"
 #include "platform/main_program.h"
 #include "platform/prompts.h"
@@ -29,11 +30,10 @@ constexpr int kWordPoints = 30;
 
 // ---- Centre -------------------------------------------------------------------
 
-PresentationView::PresentationView(QWidget *parent) : QWidget(parent)
+PresentationView::PresentationView(QWidget *parent) : PresentationSurface(parent)
 {
     setObjectName(QStringLiteral("presentation"));
     setMinimumSize(640, 220);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PresentationView::paintEvent(QPaintEvent *)
@@ -182,16 +182,16 @@ void ExerciseWindow::display(Phase phase)
         m_instruction->setText(byAddress(texts::kSeriesALookFamiliar, texts::kSeriesALookFormal));
         m_view->showWord(QString());
         m_view->showCross(true);
-        m_view->repaint();
+        m_view->paintNow();
         break;
     case Phase::Exposure:
         m_view->showCross(false);
         m_view->showWord(e.word());
-        m_view->repaint();
+        m_view->paintNow();
         break;
     case Phase::Erasing:
         m_view->showWord(QString());
-        m_view->repaint();
+        m_view->paintNow();
         break;
     case Phase::Answer:
         // Keys pressed while the word was shown are spent here, on a line

@@ -5,6 +5,7 @@
 // button to quit. It draws the presentation's state and forwards input.
 
 #include "outside/exo_a/presentation.h"
+#include "platform/widgets/presentation_surface.h"
 
 #include <QDialog>
 
@@ -15,7 +16,7 @@ class QPushButton;
 namespace odra::exo_a {
 
 // The centre of the screen: the fixation cross, then the word.
-class PresentationView : public QWidget
+class PresentationView : public PresentationSurface
 {
 public:
     explicit PresentationView(QWidget *parent = nullptr);

@@ -6,13 +6,15 @@
 //   ... after the last word of a list: ListDone --start--> Fixation,
 //   after the last list: Finished.
 //
-// Every change is shown at once through `show` (the window repaints before it
-// returns), and the exposure is measured from the end of the paint that shows
-// the word to the end of the paint that erases it. Answers are taken only in
-// Answer; anything else is ignored.
+// A word is one timed presentation (platform/timed_presentation.h): the
+// cross, the word as an exposure, the erase. Every change is shown at once
+// through `show` (the window repaints before it returns), and the exposure is
+// measured from the end of the paint that shows the word to the end of the
+// paint that erases it. Answers are taken only in Answer; anything else is
+// ignored.
 
 #include "outside/exo_a/exercise.h"
-#include "outside/exo_a/scheduler.h"
+#include "platform/timed_presentation.h"
 
 #include <functional>
 
@@ -39,7 +41,7 @@ public:
     bool start();
     // Answer only: records the answer and shows the feedback.
     bool submit(const QString &typed);
-    void stop() { m_scheduler.cancel(); }
+    void stop() { m_timed.stop(); }
 
     bool lastCorrect() const { return m_lastCorrect; }
     QString lastWord() const { return m_lastWord; }
@@ -48,19 +50,15 @@ public:
 
 private:
     void enter(Phase phase);
+    // The next word: cross, word, erase, then the answer.
     void fixation();
-    void exposure();
-    void erase();
     void afterFeedback();
 
     Exercise &m_exercise;
-    Scheduler &m_scheduler;
+    TimedPresentation m_timed;
     std::function<void(Phase)> m_show;
     Timings m_timings;
     Phase m_phase = Phase::Ready;
-    qint64 m_shownAt = 0;
-    qint64 m_erasePaintNs = 0; // how long an erase takes to paint (estimate)
-    int m_erasePaints = 0;
     qint64 m_lastExposureNs = 0;
     bool m_lastCorrect = false;
     QString m_lastWord;

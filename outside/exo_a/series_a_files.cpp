@@ -1,5 +1,6 @@
 #include "outside/exo_a/series_a_files.h"
 
+#include "outside/exo_a/series_a_texts.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "platform/texts.h"

@@ -1,5 +1,6 @@
 #include "outside/fin_seance/end_window.h"
 
+#include "outside/fin_seance/end_texts.h"
 #include "platform/widgets/fonts.h"
 #include "platform/prompts.h"
 #include "platform/texts.h"

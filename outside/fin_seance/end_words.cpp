@@ -1,5 +1,6 @@
 #include "outside/fin_seance/end_words.h"
 
+#include "outside/fin_seance/end_texts.h"
 #include "outside/fin_seance/fin_seance.h"
 #include "platform/texts.h"
 

@@ -2,6 +2,7 @@
 // series, and what a damaged, unreadable or unwritable file does.
 
 #include "platform/texts.h"
+#include "results_store/results_texts.h"
 #include "series_traits.h"
 #include "store_fixture.h"
 

@@ -1,5 +1,6 @@
 #include "roster/dialogs/choice_pictures.h"
 
+#include "platform/widgets/painting.h"
 #include "platform/widgets/window_placement.h"
 
 #include <QFont>
@@ -13,19 +14,6 @@
 namespace odra::choice {
 
 namespace {
-
-QPixmap blank(int width, int height)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-void prepare(QPainter &painter)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-}
 
 // Each series keeps its own hue in every picture.
 QColor seriesColour(char series)
@@ -45,9 +33,9 @@ QColor seriesColour(char series)
 
 QPixmap emblemPicture()
 {
-    QPixmap pixmap = blank(76, 64);
+    QPixmap pixmap = blankPixmap(76, 64);
     QPainter painter(&pixmap);
-    prepare(painter);
+    smoothPainting(painter);
     const QColor ink = colours::lightBlue.darker(160);
     // Two pages bent from the spine.
     for (int side : {-1, 1}) {
@@ -79,9 +67,9 @@ QPixmap emblemPicture()
 
 QPixmap historyPicture()
 {
-    QPixmap pixmap = blank(72, 72);
+    QPixmap pixmap = blankPixmap(72, 72);
     QPainter painter(&pixmap);
-    prepare(painter);
+    smoothPainting(painter);
     const QPointF centre(36, 38);
     painter.setPen(QPen(colours::lightBlue.darker(150), 3));
     painter.setBrush(QColor(235, 242, 255));
@@ -110,9 +98,9 @@ QPixmap historyPicture()
 
 QPixmap seriesPicture(char series)
 {
-    QPixmap pixmap = blank(112, 112);
+    QPixmap pixmap = blankPixmap(112, 112);
     QPainter painter(&pixmap);
-    prepare(painter);
+    smoothPainting(painter);
     const QColor colour = seriesColour(series);
     QLinearGradient fill(0, 0, 0, 112);
     fill.setColorAt(0, colour.lighter(125));
@@ -137,9 +125,9 @@ QPixmap seriesPicture(char series)
 
 QPixmap listPicture()
 {
-    QPixmap pixmap = blank(40, 48);
+    QPixmap pixmap = blankPixmap(40, 48);
     QPainter painter(&pixmap);
-    prepare(painter);
+    smoothPainting(painter);
     const QColor bullets[] = {colours::lightBlue, colours::lightGreen.darker(130), colours::lightRed};
     for (int row = 0; row < 3; ++row) {
         const double y = 10 + row * 14;
@@ -154,9 +142,9 @@ QPixmap listPicture()
 
 QPixmap learnerPicture()
 {
-    QPixmap pixmap = blank(32, 32);
+    QPixmap pixmap = blankPixmap(32, 32);
     QPainter painter(&pixmap);
-    prepare(painter);
+    smoothPainting(painter);
     const QColor colour = colours::lightBlue.darker(140);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);

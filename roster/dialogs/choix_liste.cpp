@@ -6,6 +6,7 @@
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
 #include "roster/dialogs/choice_pictures.h"
+#include "roster/dialogs/dialog_texts.h"
 #include "roster/gestion.h"
 
 #include <QDialogButtonBox>

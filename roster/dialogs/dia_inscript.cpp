@@ -7,6 +7,7 @@
 #include "platform/types.h"
 #include "platform/widgets/window_placement.h"
 #include "results_store/resultat.h"
+#include "roster/dialogs/dialog_texts.h"
 #include "roster/dialogs/enrolment_rules.h"
 #include "roster/gestion.h"
 

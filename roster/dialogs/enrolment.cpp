@@ -5,6 +5,7 @@
 #include "platform/types.h"
 #include "results_store/resultat.h"
 #include "roster/dialogs/dia_inscript.h"
+#include "roster/dialogs/dialog_texts.h"
 #include "roster/gestion.h"
 
 namespace odra {

@@ -1,6 +1,7 @@
 #include "roster/dialogs/follow_up_pictures.h"
 
 #include "platform/types.h"
+#include "platform/widgets/painting.h"
 #include "platform/widgets/window_placement.h"
 
 #include <QLinearGradient>
@@ -13,19 +14,6 @@
 namespace odra::follow_up {
 
 namespace {
-
-QPixmap blank(int width, int height)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-void smooth(QPainter &p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
 
 const QColor kInk{60, 60, 70};
 
@@ -46,9 +34,9 @@ void book(QPainter &p, const QRectF &cover, const QColor &colour, bool bright)
 
 QPixmap deletionPicture()
 {
-    QPixmap pixmap = blank(64, 64);
+    QPixmap pixmap = blankPixmap(64, 64);
     QPainter p(&pixmap);
-    smooth(p);
+    smoothPainting(p);
     // The bin.
     QPainterPath body;
     body.moveTo(14, 20);
@@ -77,9 +65,9 @@ QPixmap deletionPicture()
 
 QPixmap positionPicture()
 {
-    QPixmap pixmap = blank(72, 64);
+    QPixmap pixmap = blankPixmap(72, 64);
     QPainter p(&pixmap);
-    smooth(p);
+    smoothPainting(p);
     p.setPen(QPen(kInk, 2));
     p.drawLine(8, 6, 8, 56);
     p.drawLine(8, 56, 68, 56);
@@ -101,9 +89,9 @@ QPixmap positionPicture()
 
 QPixmap libraryPicture(int level)
 {
-    QPixmap pixmap = blank(84, 64);
+    QPixmap pixmap = blankPixmap(84, 64);
     QPainter p(&pixmap);
-    smooth(p);
+    smoothPainting(p);
     if (level == kLibraryAdult) {
         // A shelf of tall, sober books, one leaning.
         p.setPen(QPen(QColor(110, 75, 40), 1));
@@ -145,9 +133,9 @@ QPixmap libraryPicture(int level)
 
 QPixmap familyPicture()
 {
-    QPixmap pixmap = blank(80, 64);
+    QPixmap pixmap = blankPixmap(80, 64);
     QPainter p(&pixmap);
-    smooth(p);
+    smoothPainting(p);
     struct Person
     {
         double x;
@@ -177,9 +165,9 @@ QPixmap animationFrame(int frame, int frames)
 {
     constexpr int kWidth = 96;
     constexpr int kHeight = 64;
-    QPixmap pixmap = blank(kWidth, kHeight);
+    QPixmap pixmap = blankPixmap(kWidth, kHeight);
     QPainter p(&pixmap);
-    smooth(p);
+    smoothPainting(p);
     const double spineX = kWidth / 2.0;
     const double top = 14;
     const double bottom = 54;

@@ -6,6 +6,7 @@
 #include "platform/types.h"
 #include "records/book_catalogue.h"
 #include "results_store/resultat.h"
+#include "roster/dialogs/dialog_texts.h"
 
 #include <algorithm>
 #include <functional>

@@ -7,6 +7,7 @@
 #include "platform/widgets/window_placement.h"
 #include "results_store/busy_flags.h"
 #include "results_store/resultat.h"
+#include "roster/dialogs/dialog_texts.h"
 #include "roster/dialogs/learner_list.h"
 #include "roster/gestion.h"
 

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "platform/types.h"
+#include "roster/dialogs/dialog_texts.h"
 #include "roster/gestion.h"
 
 #include <QCollator>

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
+#include "roster/dialogs/dialog_texts.h"
 #include "roster/dialogs/follow_up_pictures.h"
 #include "roster/dialogs/learner_list.h"
 #include "roster/dialogs/learner_position.h"

@@ -4,6 +4,7 @@
 #include "platform/texts.h"
 #include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/window_placement.h"
+#include "roster/dialogs/dialog_texts.h"
 #include "roster/dialogs/enrolment.h"
 #include "roster/dialogs/follow_up_pictures.h"
 #include "roster/dialogs/learner_position.h"

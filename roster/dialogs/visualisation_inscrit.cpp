@@ -6,6 +6,7 @@
 #include "platform/types.h"
 #include "platform/widgets/window_placement.h"
 #include "roster/dialogs/dia_inscript.h"
+#include "roster/dialogs/dialog_texts.h"
 #include "roster/dialogs/follow_up_pictures.h"
 #include "roster/dialogs/learner_list.h"
 #include "roster/dialogs/learner_position.h"

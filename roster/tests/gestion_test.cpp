@@ -1,4 +1,5 @@
 #include "platform/texts.h"
+#include "roster/roster_texts.h"
 #include "roster/tests/roster_fixture.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // exclusive lock on the file, released on request.
 
 #include "platform/texts.h"
+#include "roster/roster_texts.h"
 #include "roster/tests/roster_fixture.h"
 
 #include <QProcess>

@@ -3,6 +3,7 @@
 #include "platform/texts.h"
 #include "records/type_of.h"
 #include "results_store/series_t_scoring.h"
+#include "series/t/question_texts.h"
 #include "series/toolkit/ma_string.h"
 
 #include <QRandomGenerator>

@@ -4,7 +4,9 @@
 #include "platform/texts.h"
 #include "records/type_of.h"
 #include "results_store/series_t_scoring.h"
+#include "series/t/question_texts.h"
 #include "series/t/questions.h"
+#include "series/t_adulte/adult_texts.h"
 
 #include <QHash>
 

@@ -7,6 +7,7 @@
 #include "platform/widgets/window_placement.h"
 #include "records/type_of.h"
 #include "results_store/resultat.h"
+#include "series/t/question_texts.h"
 #include "series/t/question_window/fond_serie_t.h"
 #include "series/t/question_window/message_t.h"
 #include "series/t/question_window/quest_serie_t.h"
@@ -14,6 +15,7 @@
 #include "series/t/questions.h"
 #include "series/t/reading_window/reading_dialog.h"
 #include "series/t_adulte/activities.h"
+#include "series/t_adulte/adult_texts.h"
 #include "series/t_adulte/window/activity_dialogs.h"
 #include "series/toolkit/address_form.h"
 

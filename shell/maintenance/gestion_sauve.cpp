@@ -5,6 +5,7 @@
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
 #include "shell/maintenance/backup.h"
+#include "shell/maintenance/maintenance_texts.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

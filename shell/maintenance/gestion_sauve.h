@@ -24,7 +24,6 @@ public:
     Gestion_Sauve(QWidget *parent, int day, int month, int year, int period);
 
     int period() const { return m_period; }
-    QDate nextBackup() const { return m_next; }
     // Next backup date and period, as the results store keeps them.
     delai_sauvegarde schedule() const;
 

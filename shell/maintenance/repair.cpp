@@ -4,6 +4,7 @@
 #include "platform/environment.h"
 #include "platform/texts.h"
 #include "results_store/busy_flags.h"
+#include "shell/maintenance/maintenance_texts.h"
 
 namespace odra::maintenance {
 

@@ -4,6 +4,7 @@
 #include "shell/about_box.h"
 #include "shell/commands.h"
 #include "shell/le_cadre.h"
+#include "shell/shell_texts.h"
 #include "shell/training/series_table.h"
 #include "shell/tulo_client.h"
 

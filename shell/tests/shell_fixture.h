@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
 #include "roster/gestion.h"
+#include "shell/training/series_entry_points.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -71,6 +72,7 @@ class ShellTest : public HouseholdTest
 protected:
     ShellTest()
     {
+        training::registerLinkedTexts();
         qunsetenv(dirs::kStartDirectoryEnv);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.filePath(QStringLiteral("reglages")));
         // Household that asked not to see the first-advice window again.

@@ -3,11 +3,21 @@
 #include "outside/exo_a/exo_a.h"
 #include "series/d/exo_d.h"
 #include "series/t/exo_t.h"
+#include "series/t/question_texts.h"
+#include "series/t_adulte/adult_texts.h"
 #include "series/t_adulte/exo_t_adulte.h"
+#include "shell/training/training_texts.h"
 
 #include <QWidget>
 
 namespace odra::training {
+
+void registerLinkedTexts()
+{
+    texts::registerTrainingTexts();
+    texts::registerSeriesTQuestionTexts();
+    texts::registerSeriesTAdultTexts();
+}
 
 QWidget *LinkedSeries::parent() const { return m_workArea->window(); }
 

@@ -9,6 +9,10 @@ class QWidget;
 
 namespace odra::training {
 
+// Registers the numbered texts of the training and of every linked series;
+// called once when the program starts.
+void registerLinkedTexts();
+
 class LinkedSeries final : public SeriesEntryPoints
 {
 public:

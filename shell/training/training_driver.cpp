@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/main_program.h"
 #include "platform/texts.h"
+#include "shell/training/training_texts.h"
 
 namespace odra::training {
 
@@ -22,8 +23,8 @@ constexpr auto kTrainingFinishedText = "FININI";
 
 } // namespace
 
-TrainingDriver::TrainingDriver(Services &services, SeriesEntryPoints &series, Period &period)
-    : m_services(services), m_entries(&series), m_period(period)
+TrainingDriver::TrainingDriver(Services &services, SeriesEntryPoints &series)
+    : m_services(services), m_entries(&series)
 {
 }
 

@@ -18,7 +18,7 @@
 
 namespace odra::training {
 
-// The work area's state of the training period.
+// The state of the training period, held by the driver.
 struct Period
 {
     int learner = -1;    // -1: nobody is working
@@ -32,7 +32,7 @@ struct Period
 class TrainingDriver
 {
 public:
-    TrainingDriver(Services &services, SeriesEntryPoints &series, Period &period);
+    TrainingDriver(Services &services, SeriesEntryPoints &series);
 
     // Commands 43, 49 and 45.
     void training();
@@ -45,7 +45,11 @@ public:
     void replay(Series series);
 
     void setSeriesEntryPoints(SeriesEntryPoints &series) { m_entries = &series; }
-    SeriesEntryPoints &seriesEntryPoints() const { return *m_entries; }
+
+    const Period &period() const { return m_period; }
+    // Written from outside only to put a period in place: the work area
+    // marking a learner at work, a test setting up a case.
+    Period &period() { return m_period; }
 
 private:
     // The launch request of a learner: true when it posted the following
@@ -60,7 +64,7 @@ private:
 
     Services &m_services;
     SeriesEntryPoints *m_entries;
-    Period &m_period;
+    Period m_period;
 };
 
 } // namespace odra::training

@@ -98,6 +98,29 @@ TEST_F(SplashTest, HandsTheSettingsDirectoryToTheResultsStore)
     EXPECT_EQ(paths::firstAdvicePreference(), installed + "/pr_co.ini");
 }
 
+TEST_F(SplashTest, TheCommandLineWinsBeforeOrAfterTheSplashAndTheEnvironmentOutranksTheSettings)
+{
+    setChemin(temp.filePath("reglage"));
+    const QStringList option{"odra_famille", "--repertoire", temp.filePath("option")};
+    for (bool optionFirst : {true, false}) {
+        SCOPED_TRACE(optionFirst ? "option first" : "splash first");
+        dirs::reset();
+        if (optionFirst)
+            dirs::applyCommandLine(option);
+        Montre_Splach();
+        if (!optionFirst)
+            dirs::applyCommandLine(option);
+        EXPECT_EQ(dirs::startDirectory(), temp.filePath("option"));
+        Supprime_Splach(true);
+    }
+
+    dirs::reset();
+    qputenv(dirs::kStartDirectoryEnv, temp.filePath("environnement").toLocal8Bit());
+    Montre_Splach();
+    qunsetenv(dirs::kStartDirectoryEnv);
+    EXPECT_EQ(dirs::startDirectory(), temp.filePath("environnement"));
+}
+
 TEST_F(SplashTest, RemovalWaitsTwoSecondsUnlessImmediate)
 {
     // Nothing up: nothing to wait for.

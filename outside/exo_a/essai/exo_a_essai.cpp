@@ -13,6 +13,7 @@
 #include "platform/directories.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
+#include "platform/testing/manual_scheduler.h"
 #include "platform/widgets/french.h"
 #include "records/roster_records.h"
 

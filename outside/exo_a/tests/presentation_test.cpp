@@ -1,5 +1,6 @@
 #include "outside/exo_a/presentation.h"
 #include "outside/exo_a/tests/test_words.h"
+#include "platform/testing/manual_scheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "platform/main_program.h"
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
+#include "platform/testing/manual_scheduler.h"
 #include "platform/testing/widget_helpers.h"
 #include "platform/texts.h"
 #include "platform/types.h"

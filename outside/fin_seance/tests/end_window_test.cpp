@@ -1,3 +1,4 @@
+#include "outside/fin_seance/end_texts.h"
 #include "outside/fin_seance/end_window.h"
 #include "outside/fin_seance/fin_seance.h"
 #include "platform/main_program.h"

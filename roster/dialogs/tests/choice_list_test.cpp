@@ -4,6 +4,7 @@
 #include "choice_fixture.h"
 #include "platform/texts.h"
 #include "roster/dialogs/choix_liste.h"
+#include "roster/dialogs/dialog_texts.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,7 @@
 #include "platform/texts.h"
 #include "roster/dialogs/nom_suppression.h"
 #include "roster/dialogs/tests/follow_up_fixture.h"
+#include "roster/roster_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,9 @@
 #include "platform/texts.h"
 #include "results_store/resultat.h"
 #include "roster/dialogs/dia_inscript.h"
+#include "roster/dialogs/dialog_texts.h"
 #include "roster/dialogs/enrolment.h"
+#include "roster/roster_texts.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "platform/texts.h"
 #include "results_store/resultat.h"
+#include "roster/dialogs/dialog_texts.h"
 #include "roster/dialogs/iden_nom.h"
 
 #include <QLabel>

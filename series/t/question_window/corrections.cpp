@@ -1,6 +1,7 @@
 #include "series/t/question_window/corrections.h"
 
 #include "platform/texts.h"
+#include "series/t/question_texts.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "results_store/resultat.h"
+#include "series/t/question_texts.h"
 #include "series/t/question_window/fond_serie_t.h"
 #include "series/t/question_window/message_t.h"
 #include "series/t/question_window/quest_serie_t.h"

@@ -5,6 +5,7 @@
 #include "platform/widgets/beep.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/window_placement.h"
+#include "series/t/question_texts.h"
 #include "series/t/question_window/corrections.h"
 #include "series/t/question_window/message_t.h"
 #include "series/t/question_window/window_look.h"
@@ -181,7 +182,6 @@ public:
         layout->addWidget(edit, 1);
     }
 
-    int sentence() const { return m_sentence; }
     QFrame *place = nullptr;
     QHBoxLayout *slot = nullptr;
     QLabel *edit = nullptr;
@@ -374,11 +374,6 @@ void Quest_Serie_T::putAllBack()
     for (int &sentence : m_placement)
         sentence = -1;
     relayout();
-}
-
-int Quest_Serie_T::sentenceAt(int position) const
-{
-    return position >= 0 && position < m_rows.size() && m_rows[position] ? m_rows[position]->sentence() : -1;
 }
 
 bool Quest_Serie_T::allPlaced() const { return !m_placement.contains(-1); }

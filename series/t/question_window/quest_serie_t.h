@@ -68,8 +68,7 @@ public:
     // What a drop does: label onto the sentence of that rank (-1: back to
     // the tray). False when either does not exist.
     bool placeLabel(int label, int sentence);
-    // The sentence rank shown at a screen position, and the reverse.
-    int sentenceAt(int position) const;
+    // The screen position of a sentence rank.
     int positionOf(int sentence) const { return m_positions.value(sentence, -1); }
     QList<int> placement() const { return m_placement; }
     bool allPlaced() const;

@@ -4,6 +4,7 @@
 #include "platform/texts.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/window_placement.h"
+#include "series/t/question_texts.h"
 #include "series/t/question_window/corrections.h"
 #include "series/t/question_window/message_t.h"
 #include "series/t/question_window/window_look.h"

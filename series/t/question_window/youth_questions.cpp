@@ -1,6 +1,7 @@
 #include "series/t/question_window/youth_questions.h"
 
 #include "platform/texts.h"
+#include "series/t/question_texts.h"
 
 namespace odra {
 

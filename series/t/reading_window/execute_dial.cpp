@@ -2,6 +2,7 @@
 #include "platform/texts.h"
 #include "results_store/resultat.h"
 #include "series/t/exo_t.h"
+#include "series/t/reading_texts.h"
 #include "series/t/reading_window/reading_dialog.h"
 
 namespace odra {

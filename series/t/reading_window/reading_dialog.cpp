@@ -7,6 +7,7 @@
 #include "platform/widgets/exercise_frame.h"
 #include "platform/widgets/window_placement.h"
 #include "results_store/resultat.h"
+#include "series/t/reading_texts.h"
 #include "series/t/reading_window/text_pages.h"
 #include "series/t/session.h"
 

@@ -6,6 +6,8 @@
 #include "platform/codec.h"
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
+#include "series/t/question_texts.h"
+#include "series/t_adulte/adult_texts.h"
 #include "tools/atelier/series_t_adult_source.h"
 
 #include <QApplication>
@@ -92,6 +94,8 @@ class AdultHousehold : public HouseholdTest
 protected:
     AdultHousehold()
     {
+        texts::registerSeriesTQuestionTexts();
+        texts::registerSeriesTAdultTexts();
         atelier::Book book;
         book.library = 2;
         book.series = 'T';

@@ -4,7 +4,9 @@
 
 #include "platform/environment.h"
 #include "platform/paths.h"
+#include "series/t/question_texts.h"
 #include "series/t_adulte/activities.h"
+#include "series/t_adulte/adult_texts.h"
 #include "series/t_adulte/window/activity_dialogs.h"
 
 #include <QApplication>
@@ -18,6 +20,8 @@ using namespace odra::adult;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    texts::registerSeriesTQuestionTexts();
+    texts::registerSeriesTAdultTexts();
     const QStringList args = app.arguments();
     const QString which = args.value(1, QStringLiteral("mots"));
     const int text = args.value(2, QStringLiteral("0")).toInt();

@@ -5,6 +5,7 @@
 #include "platform/testing/household_fixture.h"
 #include "platform/texts.h"
 #include "records/roster_records.h"
+#include "shell/maintenance/maintenance_texts.h"
 #include "shell/maintenance/repair.h"
 
 namespace odra::testing {

@@ -1,6 +1,7 @@
 #include "scripted_training.h"
 
 #include "platform/texts.h"
+#include "shell/training/training_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ constexpr int kLearner = 3;
 class DriverTest : public ::testing::Test, public ScriptedTraining
 {
 protected:
+    DriverTest() { texts::registerTrainingTexts(); }
+
     // A learner identified for a training, whose next series has this code.
     ScriptedLearner &learnerAt(int nextSeries, int library = 1, int addressCode = 0)
     {

@@ -9,6 +9,7 @@
 #include "outside/consignes/consigne_b.h"
 #include "outside/exo_a/exercise_window.h"
 #include "outside/exo_a/run_series_a.h"
+#include "platform/testing/manual_scheduler.h"
 #include "platform/widgets/window_placement.h"
 #include "results_store/resultat.h"
 #include "platform/paths.h"
@@ -45,7 +46,7 @@ class SteppedSeriesA final : public training::SeriesEntryPoints
 public:
     explicit SteppedSeriesA(QWidget *workArea) : m_linked(workArea) {}
 
-    exo_a::ManualScheduler scheduler;
+    ManualScheduler scheduler;
 
     bool isAvailable(training::Series s) const override { return m_linked.isAvailable(s); }
     int Execute_Serie_A(int library, int learner, bool training, bool history) override

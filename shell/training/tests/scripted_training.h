@@ -110,7 +110,7 @@ private:
 // runs them.
 struct ScriptedTraining
 {
-    ScriptedTraining() : series(services.log), driver(services, series, period) {}
+    ScriptedTraining() : series(services.log), driver(services, series) {}
 
     // Runs what was posted, and what that posts, until nothing is left.
     void pump();
@@ -120,8 +120,8 @@ struct ScriptedTraining
 
     ScriptedServices services;
     ScriptedSeries series;
-    training::Period period;
     training::TrainingDriver driver;
+    training::Period &period = driver.period();
 };
 
 } // namespace odra::testing

@@ -8,6 +8,7 @@
 #include "series/t/question_window/quest_serie_t.h"
 #include "series/t/question_window/verification_dialog.h"
 #include "series/t/question_window/youth_questions.h"
+#include "series/t/question_texts.h"
 
 #include "platform/texts.h"
 #include "platform/widgets/window_placement.h"
@@ -56,6 +57,8 @@ QList<int> reversed(int count)
 class QuestionDialogTest : public testing::HouseholdTest
 {
 protected:
+    QuestionDialogTest() { texts::registerSeriesTQuestionTexts(); }
+
     // Runs question q with the labels placed as given (placement[label] =
     // sentence rank) and "OK" clicked; returns what the dialog closed with.
     int answer(int question, const QList<int> &placement, bool corrections = false)

@@ -14,6 +14,7 @@
 #include "series/t/question_window/quest_serie_t.h"
 #include "series/t/question_window/verification_dialog.h"
 #include "series/t/question_window/tests/modal_driver.h"
+#include "series/t/question_texts.h"
 #include "series/t/questions.h"
 #include "series/t/reading_window/reading_dialog.h"
 #include "series/t/session.h"
@@ -64,6 +65,7 @@ class QuestionPhaseTest : public testing::HouseholdTest
 protected:
     QuestionPhaseTest()
     {
+        texts::registerSeriesTQuestionTexts();
         que = bundled().value(QStringLiteral("jeunesse/serie_t/t%1.Que").arg(kText));
         tul = bundled().value(QStringLiteral("jeunesse/serie_t/t%1.tul").arg(kText));
         writeFile(paths::seriesText(1, 'T', kText, QStringLiteral("Que")), que);

@@ -7,6 +7,7 @@
 #include "platform/texts.h"
 #include "results_store/resultat.h"
 #include "series/t/exo_t.h"
+#include "series/t/reading_texts.h"
 #include "series/t/reading_window/text_pages.h"
 #include "series/t/session.h"
 #include "tools/atelier/atelier.h"

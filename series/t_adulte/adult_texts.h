@@ -1,6 +1,8 @@
 #pragma once
-// Series T adult: named texts. Included by texts.h; numbered texts of this part
-// are registered by addSeriesTAdultTexts() (texts_series_t_adult.cpp).
+// Series T adult: its texts; the numbered ones are registered by
+// registerSeriesTAdultTexts() at start-up.
+
+#include "platform/texts.h"
 
 #include <QStringView>
 
@@ -113,5 +115,8 @@ inline constexpr QStringView kAdultLayoutHead =
     u"Mise en page : la première ligne doit donner le genre (presse, revue ou livre) "
     u"et le tableau de chacune des quatre vues.";
 inline constexpr QStringView kAdultLayoutPanels = u"Mise en page : chaque vue doit avoir son propre tableau, de 1 à 5.";
+
+// Puts the numbered texts above into the table of texts.
+void registerSeriesTAdultTexts();
 
 } // namespace odra::texts

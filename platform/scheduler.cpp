@@ -1,8 +1,8 @@
-#include "outside/exo_a/scheduler.h"
+#include "platform/scheduler.h"
 
 #include <algorithm>
 
-namespace odra::exo_a {
+namespace odra {
 
 PreciseScheduler::PreciseScheduler()
 {
@@ -35,25 +35,4 @@ void PreciseScheduler::fire()
         action();
 }
 
-void ManualScheduler::at(qint64 deadlineNs, std::function<void()> action)
-{
-    m_deadline = deadlineNs;
-    m_action = std::move(action);
-}
-
-std::optional<qint64> ManualScheduler::deadline() const
-{
-    return m_action ? std::optional<qint64>(m_deadline) : std::nullopt;
-}
-
-bool ManualScheduler::runNext()
-{
-    if (!m_action)
-        return false;
-    m_now = std::max(m_now, m_deadline);
-    auto action = std::exchange(m_action, nullptr);
-    action();
-    return true;
-}
-
-} // namespace odra::exo_a
+} // namespace odra

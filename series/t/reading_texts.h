@@ -1,6 +1,7 @@
 #pragma once
-// Series T (youth): the reading window: named texts. Included by texts.h; numbered texts of this part
-// are registered by addSeriesTTexts() (texts_series_t.cpp).
+// Series T (youth): the texts of the reading window.
+
+#include "platform/texts.h"
 
 #include <QStringView>
 

@@ -1,12 +1,10 @@
-#include "platform/texts_series_t_questions.h"
-
-#include "platform/texts_tables.h"
+#include "series/t/question_texts.h"
 
 namespace odra::texts {
 
-void addSeriesTQuestionTexts(QHash<int, QString> &table)
+void registerSeriesTQuestionTexts()
 {
-    const auto add = [&table](QuestionId id, const QString &text) { table.insert(int(id), text); };
+    const auto add = [](QuestionId id, const QString &text) { registerTexts({{int(id), text}}); };
     // Question 1: the main idea, an important idea, a detail.
     add(QuestionId::MainIdea, QStringLiteral("Idée principale"));
     add(QuestionId::ImportantIdea, QStringLiteral("Idée importante"));

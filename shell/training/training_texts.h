@@ -1,6 +1,8 @@
 #pragma once
-// The training driver, history and free choice: named texts. Included by texts.h; numbered texts of this part
-// are registered by addTrainingTexts() (texts_training.cpp).
+// The training driver, history and free choice: their texts; the numbered
+// ones are registered by registerTrainingTexts() at start-up.
+
+#include "platform/texts.h"
 
 #include <QStringView>
 
@@ -30,5 +32,8 @@ inline constexpr QStringView kTrainingLearnerGone =
 inline constexpr QStringView kTrainingPositionUnreadable =
     u"La position de cet inscrit dans l'entraînement est illisible (code %1).\r\n"
     u"L'entraînement ne peut pas commencer : faites vérifier sa fiche dans la visualisation des inscrits.";
+
+// Puts the numbered texts above into the table of texts.
+void registerTrainingTexts();
 
 } // namespace odra::texts

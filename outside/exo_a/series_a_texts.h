@@ -1,6 +1,7 @@
 #pragma once
-// Series A: named texts. Included by texts.h; numbered texts of this part
-// are registered by addSeriesATexts() (texts_series_a.cpp).
+// Series A: its texts.
+
+#include "platform/texts.h"
 
 #include <QStringView>
 

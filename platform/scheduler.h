@@ -1,16 +1,15 @@
 #pragma once
-// When the presentation changes what the screen shows. The real scheduler
-// wakes a little early on a precise timer and spins to the exact instant;
-// tests step a manual one.
+// When a timed presentation changes what the screen shows. The real
+// scheduler wakes a little early on a precise timer and spins to the exact
+// instant; tests step a manual one (platform/testing/manual_scheduler.h).
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
-#include <optional>
 
-namespace odra::exo_a {
+namespace odra {
 
 class Scheduler
 {
@@ -43,25 +42,4 @@ private:
     std::function<void()> m_action;
 };
 
-// Time moves only when a test says so.
-class ManualScheduler final : public Scheduler
-{
-public:
-    qint64 nowNs() const override { return m_now; }
-    void at(qint64 deadlineNs, std::function<void()> action) override;
-    void cancel() override { m_action = nullptr; }
-
-    bool pending() const { return bool(m_action); }
-    std::optional<qint64> deadline() const;
-    // Moves time to the waiting deadline and runs its action; false when
-    // nothing waits.
-    bool runNext();
-    void advance(qint64 ns) { m_now += ns; }
-
-private:
-    qint64 m_now = 1'000'000'000;
-    qint64 m_deadline = 0;
-    std::function<void()> m_action;
-};
-
-} // namespace odra::exo_a
+} // namespace odra

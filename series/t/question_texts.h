@@ -1,6 +1,8 @@
 #pragma once
-// Series T (youth): the question phase: named texts. Included by texts.h; numbered texts of this part
-// are registered by addSeriesTQuestionTexts() (texts_series_t_questions.cpp).
+// Series T (youth): the texts of the question phase; the numbered ones are
+// registered by registerSeriesTQuestionTexts() at start-up.
+
+#include "platform/texts.h"
 
 #include <QStringView>
 
@@ -60,9 +62,6 @@ inline constexpr QStringView kLabelsTray = u"Étiquettes :";
 inline constexpr QStringView kTwoTrueHeading = u"Deux de ces phrases disent vrai :";
 inline constexpr QStringView kPutLabelsBack = u"&Reprendre les étiquettes"; // button 14899
 inline constexpr QStringView kClearFreeText = u"&Effacer";                  // button 998
-inline constexpr QStringView kOk = u"OK";
-inline constexpr QStringView kQuit = u"&Quitter";
-inline constexpr QStringView kHelp = u"&Aide";
 inline constexpr QStringView kHelpTitle = u"Aide";
 inline constexpr QStringView kHelpClose = u"&Fermer";
 
@@ -90,5 +89,8 @@ inline constexpr QStringView kQuestionUnknown = u"Question %1 inconnue.";
 // %2: the sentences the question must have, %3: those it has.
 inline constexpr QStringView kQuestionSentenceCount =
     u"La question %1 du fichier des questions devrait avoir %2 phrases ; elle en a %3.";
+
+// Puts the numbered texts above into the table of texts.
+void registerSeriesTQuestionTexts();
 
 } // namespace odra::texts

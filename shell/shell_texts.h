@@ -1,0 +1,25 @@
+#pragma once
+// The main window: its texts.
+
+#include "platform/texts.h"
+
+#include <QStringView>
+
+namespace odra::texts {
+
+// Main window.
+inline constexpr QStringView kMainCaptionAtStart = u"ODRA";
+inline constexpr QStringView kMainCaption = u"ODRA pour la famille";
+inline constexpr QStringView kCopyrightNotice = u"© 2026 ODRA pour la famille — logiciel libre";
+inline constexpr QStringView kSlideShowTitle = u"Lancement du Diaporama";
+inline constexpr QStringView kAboutTitle = u"A propos...";
+inline constexpr QStringView kAboutVersion = u"Version";
+inline constexpr QStringView kSpecialBuildLinux = u"Édition Linux";
+inline constexpr QStringView kSpecialBuildRevision = u"Édition Linux, révision %1"; // %1: the commit
+inline constexpr QStringView kToolTraining = u"Entraînement";
+inline constexpr QStringView kToolHistory = u"Historique";
+inline constexpr QStringView kToolFreeChoice = u"Au choix";
+inline constexpr QStringView kToolSlideShow = u"Diaporama";
+inline constexpr QStringView kToolFollowUp = u"Suivi";
+
+} // namespace odra::texts
