@@ -1,6 +1,6 @@
 #include "series/d/run.h"
 
-#include "series/d/texts_d.h"
+#include "series/d/d_texts.h"
 #include "series/d/zone_layout.h"
 
 namespace odra::exo_d {
@@ -175,8 +175,8 @@ bool Run::answerAsk(int choice)
     if (choice != choices.right)
         return false;
     QString &clue = ask->kind == Zone::Part ? m_partClues[std::size_t(ask->number)] : m_pictureClues[std::size_t(ask->number)];
-    clue += (ask->title ? texts::kTitleClue : texts::kKeyWordClue).toString() + choices.items.at(choices.right) +
-            texts::kClueEnd.toString();
+    clue += (ask->title ? texts::kSeriesDTitleClue : texts::kSeriesDKeyWordClue).toString() + choices.items.at(choices.right) +
+            texts::kSeriesDClueEnd.toString();
     return true;
 }
 

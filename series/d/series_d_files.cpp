@@ -4,7 +4,7 @@
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "results_store/resultat.h"
-#include "series/d/texts_d.h"
+#include "series/d/d_texts.h"
 
 namespace odra::exo_d {
 
@@ -15,7 +15,7 @@ void tellFileProblem(const QString &text, const QString &path)
     env().prompts().inform(odra::texts::kFileProblemTitle.toString(), text + path, Icon::Warning);
 }
 
-QString damaged(QStringView what) { return what.toString() + exo_d::texts::kDamaged.toString(); }
+QString damaged(QStringView what) { return what.toString() + texts::kSeriesDDamaged.toString(); }
 
 } // namespace
 
@@ -27,24 +27,24 @@ std::optional<TextData> loadText(int library, int text)
 
     const std::optional<QByteArray> tulBytes = env().files().readAll(tulPath);
     if (!tulBytes) {
-        tellFileProblem(texts::kTextUnreadable.toString(), tulPath);
+        tellFileProblem(texts::kSeriesDTextUnreadable.toString(), tulPath);
         return std::nullopt;
     }
     std::optional<TexteSerieD> words = readText(*tulBytes);
     if (!words) {
-        tellFileProblem(damaged(texts::kTextUnreadable), tulPath);
+        tellFileProblem(damaged(texts::kSeriesDTextUnreadable), tulPath);
         return std::nullopt;
     }
     const EnTete_D &h = words->header;
 
     const std::optional<QByteArray> queBytes = env().files().readAll(quePath);
     if (!queBytes) {
-        tellFileProblem(texts::kQuestionsUnreadable.toString(), quePath);
+        tellFileProblem(texts::kSeriesDQuestionsUnreadable.toString(), quePath);
         return std::nullopt;
     }
     std::optional<Questions> questions = readQuestions(*queBytes, h.parts, h.pictures, itemSeparator(library));
     if (!questions) {
-        tellFileProblem(damaged(texts::kQuestionsUnreadable), quePath);
+        tellFileProblem(damaged(texts::kSeriesDQuestionsUnreadable), quePath);
         return std::nullopt;
     }
 
@@ -53,7 +53,7 @@ std::optional<TextData> loadText(int library, int text)
     if (zonBytes)
         geometry = readZoneGeometry(*zonBytes, h.pages, h.parts, h.pictures);
     if (!geometry) {
-        tellFileProblem(zonBytes ? damaged(texts::kZonesUnreadable) : texts::kZonesUnreadable.toString(), zonPath);
+        tellFileProblem(zonBytes ? damaged(texts::kSeriesDZonesUnreadable) : texts::kSeriesDZonesUnreadable.toString(), zonPath);
         return std::nullopt;
     }
     return TextData{std::move(*words), std::move(*questions), std::move(*geometry)};
@@ -108,7 +108,7 @@ std::optional<Historique_D> loadHistory(int learner)
         history = Historique_D::decode(store.Historique()->readAll());
     store.Ferme_Historique();
     if (!history || history->text < 0 || history->text > 59)
-        tellFileProblem(texts::kHistoryUnreadable.toString(), path);
+        tellFileProblem(texts::kSeriesDHistoryUnreadable.toString(), path);
     else
         return history;
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "shell/training/series_entry_points.h"
 
 #include "outside/exo_a/exo_a.h"
+#include "series/d/d_texts.h"
 #include "series/d/exo_d.h"
 #include "series/t/exo_t.h"
 #include "series/t/question_texts.h"
@@ -17,6 +18,7 @@ void registerLinkedTexts()
     texts::registerTrainingTexts();
     texts::registerSeriesTQuestionTexts();
     texts::registerSeriesTAdultTexts();
+    texts::registerSeriesDTexts();
 }
 
 QWidget *LinkedSeries::parent() const { return m_workArea->window(); }

@@ -6,7 +6,7 @@
 
 #include "platform/le.h"
 #include "series/d/replay.h"
-#include "series/d/texts_d.h"
+#include "series/d/d_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,8 @@
 #include "platform/testing/household_fixture.h"
 #include "platform/types.h"
 #include "results_store/resultat.h"
-#include "series/d/texts_d.h"
+#include "series/d/d_texts.h"
+#include "series/d/text_files.h"
 #include "tools/atelier/atelier.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ class SeriesDWindowTest : public odra::testing::HouseholdTest
 protected:
     SeriesDWindowTest()
     {
+        texts::registerSeriesDTexts();
         const atelier::Compilation data = atelier::build(QStringLiteral(ODRA_SOURCE_DIR "/data"), dirs::dataRoot());
         EXPECT_TRUE(data.ok());
         questions = *readQuestions(readFile(paths::seriesText(1, 'D', 0, QStringLiteral("Que"))), 7, 2,
@@ -154,8 +156,8 @@ TEST_F(SeriesDWindowTest, ATrainingExploresFindsSomeQuestionsRunsOutOnOthersAndI
     EXPECT_TRUE(ended);
     ASSERT_EQ(countdowns.size(), 2);
     EXPECT_EQ(countdowns.at(0), countdowns.at(1)); // the silhouette's minute was not counted
-    EXPECT_TRUE(messages.contains(displayText(texts::kExplorationOver.toString()).trimmed()));
-    EXPECT_EQ(messages.count(displayText(texts::kWellPlayed.toString()).trimmed()), 5);
+    EXPECT_TRUE(messages.contains(displayText(texts::text(texts::kSeriesDExplorationOver)).trimmed()));
+    EXPECT_EQ(messages.count(displayText(texts::text(texts::kSeriesDWellPlayed)).trimmed()), 5);
     EXPECT_EQ(messages.count(QStringLiteral("C'est trop long…")), 0); // each "too long" text has a second line
     EXPECT_GT(choices.size(), 0); // titles and key words were asked
 
@@ -242,8 +244,8 @@ TEST_F(SeriesDWindowTest, AHistoryReplaysTheTwoQuestionsNotFound)
     EXPECT_EQ(result, 1);
     EXPECT_EQ(replayed, (QList<int>{2, 5}));
     EXPECT_EQ(wrongs, 4);
-    EXPECT_TRUE(messages.contains(displayText(texts::kTryAgainFormal.toString()).trimmed()));
-    EXPECT_TRUE(messages.contains(displayText(texts::kReplayRightPartFormal.toString()).trimmed()));
+    EXPECT_TRUE(messages.contains(displayText(texts::text(texts::kSeriesDTryAgainFormal)).trimmed()));
+    EXPECT_TRUE(messages.contains(displayText(texts::text(texts::kSeriesDReplayRightPartFormal)).trimmed()));
     EXPECT_TRUE(ended);
     // Nothing stored: no result, the history as it was.
     Resultat store;

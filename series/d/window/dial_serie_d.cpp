@@ -5,7 +5,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/window_placement.h"
 #include "series/d/design.h"
-#include "series/d/texts_d.h"
+#include "series/d/d_texts.h"
 
 #include <QCursor>
 #include <QGroupBox>
@@ -96,7 +96,7 @@ Dial_Serie_D::Dial_Serie_D(Run &run, bool formal, bool freeChoice, QRandomGenera
     : Dial_Serie_D(run.data(), formal, random, pictures, parent)
 {
     m_run = &run;
-    setWindowTitle(texts::kCaption.toString());
+    setWindowTitle(texts::kSeriesDCaption.toString());
     build(freeChoice);
     m_document->silhouetteClicked = [this](const Zone &zone) { onSilhouetteClick(zone); };
     m_document->fullClicked = [this](int word) { onFullClick(word); };
@@ -115,7 +115,7 @@ Dial_Serie_D::Dial_Serie_D(Replay &replay, const TextData &data, bool formal, QR
     : Dial_Serie_D(data, formal, random, pictures, parent)
 {
     m_replay = &replay;
-    setWindowTitle(texts::kReplayCaption.toString());
+    setWindowTitle(texts::kSeriesDReplayCaption.toString());
     build(false);
     m_document->silhouetteClicked = [this](const Zone &zone) { onReplaySilhouetteClick(zone); };
     m_document->fullClicked = [this](int word) { onReplayFullClick(word); };
@@ -127,7 +127,7 @@ Dial_Serie_D::Dial_Serie_D(Replay &replay, const TextData &data, bool formal, QR
 void Dial_Serie_D::build(bool quitButton)
 {
     const double k = m_scale;
-    m_countdown = new QLabel(texts::kInitialCountdown.toString(), this);
+    m_countdown = new QLabel(texts::kSeriesDInitialCountdown.toString(), this);
     m_countdown->setObjectName(QStringLiteral("1501"));
     m_countdown->setGeometry(scaled(design::kCountdown, k));
     m_countdown->setAlignment(Qt::AlignCenter);
@@ -142,7 +142,7 @@ void Dial_Serie_D::build(bool quitButton)
     m_instruction->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_instruction->setFont(sansFont(points(8, k)));
 
-    m_group = new QGroupBox(texts::kQuestionGroup.toString(), this);
+    m_group = new QGroupBox(texts::kSeriesDQuestionGroup.toString(), this);
     m_group->setObjectName(QStringLiteral("1415"));
     m_group->setGeometry(scaled(design::kQuestionGroup, k));
     m_group->setFont(sansFont(points(9, k), true));
@@ -153,9 +153,9 @@ void Dial_Serie_D::build(bool quitButton)
     m_question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_question->setFont(serifFont(points(10, k), true));
     setTextColour(m_question, Qt::black);
-    m_help = new QPushButton(texts::kHelpButton.toString(), m_group);
+    m_help = new QPushButton(texts::kSeriesDHelpButton.toString(), m_group);
     m_help->setObjectName(QStringLiteral("850"));
-    m_help->setToolTip(texts::kHelpTip.toString());
+    m_help->setToolTip(texts::kSeriesDHelpTip.toString());
     m_help->setFont(sansFont(points(9, k), true));
     m_help->setAutoDefault(false);
     m_help->hide();
@@ -169,7 +169,7 @@ void Dial_Serie_D::build(bool quitButton)
     m_picture->setGeometry(scaled(design::kQuestionGroup, k));
     m_picture->setPixmap(explorationPicture(m_picture->size()));
 
-    m_clueBox = new QGroupBox(texts::kClueBox.toString(), this);
+    m_clueBox = new QGroupBox(texts::kSeriesDClueBox.toString(), this);
     m_clueBox->setObjectName(QStringLiteral("1195"));
     m_clueBox->setGeometry(scaled(design::kClueBox, k));
     m_clueBox->setFont(sansFont(points(8, k), true));
@@ -182,7 +182,7 @@ void Dial_Serie_D::build(bool quitButton)
     auto *clueLayout = new QVBoxLayout(m_clueBox);
     clueLayout->addWidget(m_clues, 1);
 
-    m_quit = new QPushButton(texts::kQuit.toString(), this);
+    m_quit = new QPushButton(texts::kSeriesDQuit.toString(), this);
     m_quit->setObjectName(QStringLiteral("1500"));
     m_quit->setGeometry(scaled(design::kQuit, k));
     m_quit->setFont(sansFont(points(9, k)));
@@ -195,6 +195,8 @@ QString Dial_Serie_D::byAddress(QStringView familiar, QStringView formal) const
 {
     return (m_formal ? formal : familiar).toString();
 }
+
+QString Dial_Serie_D::byAddress(int familiar, int formal) const { return texts::text(m_formal ? formal : familiar); }
 
 void Dial_Serie_D::showEvent(QShowEvent *event)
 {
@@ -229,10 +231,10 @@ void Dial_Serie_D::paintEvent(QPaintEvent *)
 void Dial_Serie_D::showInstruction()
 {
     if (m_run->phase() == Phase::Exploration) {
-        m_instruction->setText(displayText(byAddress(texts::kExploreFamiliar, texts::kExploreFormal)));
+        m_instruction->setText(displayText(byAddress(texts::kSeriesDExploreFamiliar, texts::kSeriesDExploreFormal)));
         return;
     }
-    QString text = displayText(byAddress(texts::kFindFamiliar, texts::kFindFormal));
+    QString text = displayText(byAddress(texts::kSeriesDFindFamiliar, texts::kSeriesDFindFormal));
     // The sentence about the help button only while the button is there.
     if (!m_run->helpVisible())
         text = text.section(QStringLiteral("\n\n"), 0, 0);
@@ -243,7 +245,7 @@ void Dial_Serie_D::showCountdown() { m_countdown->setText(m_run->countdown()); }
 
 void Dial_Serie_D::setQuestion(int question)
 {
-    QString caption = texts::kQuestionGroup.toString();
+    QString caption = texts::kSeriesDQuestionGroup.toString();
     caption.chop(1);
     m_group->setTitle(caption + QString::number(question + 1));
     m_question->setText(m_data.questions.questions[std::size_t(question)].text);
@@ -336,7 +338,7 @@ void Dial_Serie_D::useHelp()
 {
     const Question &q = m_data.questions.questions[std::size_t(m_run->question())];
     while (true) {
-        const int choice = choose(byAddress(texts::kSynonymFamiliar, texts::kSynonymFormal), q.reformulations);
+        const int choice = choose(byAddress(texts::kSeriesDSynonymFamiliar, texts::kSeriesDSynonymFormal), q.reformulations);
         if (m_run->chooseReformulation(choice))
             break;
         message(MessageKind::TryAgain);
@@ -356,10 +358,10 @@ void Dial_Serie_D::afterQuestion()
         m_document->setRed(zone);
         const bool picture = ask->kind == Zone::Picture;
         const QString instruction =
-            ask->title ? (picture ? byAddress(texts::kPictureTitleFamiliar, texts::kPictureTitleFormal)
-                                  : byAddress(texts::kTitleFamiliar, texts::kTitleFormal))
-                       : (picture ? byAddress(texts::kPictureKeyWordFamiliar, texts::kPictureKeyWordFormal)
-                                  : byAddress(texts::kKeyWordFamiliar, texts::kKeyWordFormal));
+            ask->title ? (picture ? byAddress(texts::kSeriesDPictureTitleFamiliar, texts::kSeriesDPictureTitleFormal)
+                                  : byAddress(texts::kSeriesDTitleFamiliar, texts::kSeriesDTitleFormal))
+                       : (picture ? byAddress(texts::kSeriesDPictureKeyWordFamiliar, texts::kSeriesDPictureKeyWordFormal)
+                                  : byAddress(texts::kSeriesDKeyWordFamiliar, texts::kSeriesDKeyWordFormal));
         const int choice = choose(instruction, m_run->choicesOf(*ask).items);
         const bool right = m_run->answerAsk(choice);
         m_document->setRed(nullptr);
@@ -368,8 +370,8 @@ void Dial_Serie_D::afterQuestion()
     m_run->next();
     if (m_run->phase() == Phase::Finished) {
         const int found = m_run->result().found;
-        EndD end(texts::kEndOfSeries.toString() + QStringLiteral("\r\n\r\n") +
-                     texts::kEndScore.toString().arg(found),
+        EndD end(texts::kSeriesDEndOfSeries.toString() + QStringLiteral("\r\n\r\n") +
+                     texts::kSeriesDEndScore.toString().arg(found),
                  this);
         end.exec();
         done(1);
@@ -395,7 +397,7 @@ void Dial_Serie_D::message(const QString &text, MessageKind look, const QString 
     MessageD *dialog = MessageD::ofKind(look, text, this);
     if (!button.isEmpty()) {
         dialog->button()->setObjectName(button);
-        dialog->button()->setText(texts::kContinue.toString());
+        dialog->button()->setText(texts::kSeriesDContinue.toString());
     }
     dialog->exec();
     delete dialog;
@@ -412,7 +414,7 @@ int Dial_Serie_D::choose(const QString &instruction, const QStringList &items)
 void Dial_Serie_D::replayQuestion()
 {
     if (m_replay->done()) {
-        EndD end(texts::kEndOfReplay.toString(), this);
+        EndD end(texts::kSeriesDEndOfReplay.toString(), this);
         end.exec();
         done(1);
         return;
@@ -424,21 +426,21 @@ void Dial_Serie_D::replayQuestion()
     m_instruction->clear();
     m_document->showSilhouette();
 
-    message(byAddress(texts::kReplayReadFamiliar, texts::kReplayReadFormal) + QStringLiteral("\r\n\r\n« ") +
+    message(byAddress(texts::kSeriesDReplayReadFamiliar, texts::kSeriesDReplayReadFormal) + QStringLiteral("\r\n\r\n« ") +
                 question.text + QStringLiteral(" »"),
             MessageKind::ExplorationOver, QStringLiteral("continuer"));
     m_replay->advance();
-    message(byAddress(texts::kReplayCheckFamiliar, texts::kReplayCheckFormal), MessageKind::ExplorationOver,
+    message(byAddress(texts::kSeriesDReplayCheckFamiliar, texts::kSeriesDReplayCheckFormal), MessageKind::ExplorationOver,
             QStringLiteral("continuer"));
     while (!m_replay->chooseReformulation(
-        choose(byAddress(texts::kSynonymFamiliar, texts::kSynonymFormal), question.reformulations)))
+        choose(byAddress(texts::kSeriesDSynonymFamiliar, texts::kSeriesDSynonymFormal), question.reformulations)))
         message(MessageKind::TryAgain);
     message(MessageKind::RightAnswer);
-    message(texts::kReplayClues.toString() + question.clues.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n•"),
+    message(byAddress(texts::kSeriesDReplayClues, texts::kSeriesDReplayCluesFormal) + question.clues.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n•"),
             MessageKind::ExplorationOver, QStringLiteral("continuer"));
     m_replay->advance();
-    m_instruction->setText(displayText(byAddress(texts::kReplayPartFamiliar, texts::kReplayPartFormal) +
-                                       byAddress(texts::kReplayClickPartFamiliar, texts::kReplayClickPartFormal)));
+    m_instruction->setText(displayText(byAddress(texts::kSeriesDReplayPartFamiliar, texts::kSeriesDReplayPartFormal) +
+                                       byAddress(texts::kSeriesDReplayClickPartFamiliar, texts::kSeriesDReplayClickPartFormal)));
 }
 
 void Dial_Serie_D::onReplaySilhouetteClick(const Zone &zone)
@@ -449,8 +451,8 @@ void Dial_Serie_D::onReplaySilhouetteClick(const Zone &zone)
         message(MessageKind::TryAgain);
         return;
     }
-    message(byAddress(texts::kReplayRightPartFamiliar, texts::kReplayRightPartFormal), MessageKind::RightAnswer);
-    m_instruction->setText(displayText(byAddress(texts::kReplayRightPartFamiliar, texts::kReplayRightPartFormal)).trimmed());
+    message(byAddress(texts::kSeriesDReplayRightPartFamiliar, texts::kSeriesDReplayRightPartFormal), MessageKind::RightAnswer);
+    m_instruction->setText(displayText(byAddress(texts::kSeriesDReplayRightPartFamiliar, texts::kSeriesDReplayRightPartFormal)).trimmed());
     m_document->showPage(zone);
 }
 

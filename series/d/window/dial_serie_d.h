@@ -10,7 +10,9 @@
 #include "series/d/replay.h"
 #include "series/d/run.h"
 #include "series/d/window/document_view.h"
-#include "series/d/window/small_dialogs.h"
+#include "series/d/window/choice_d.h"
+#include "series/d/window/end_d.h"
+#include "series/d/window/message_d.h"
 
 #include <QDialog>
 #include <QImage>
@@ -81,6 +83,7 @@ private:
     void pointerToSilhouette();
     void askToQuit();
     QString byAddress(QStringView familiar, QStringView formal) const;
+    QString byAddress(int familiar, int formal) const; // numbered texts
 
     const TextData &m_data;
     Run *m_run = nullptr;

@@ -11,7 +11,7 @@
 #include "series/d/font_metrics.h"
 #include "series/d/replay.h"
 #include "series/d/series_d_files.h"
-#include "series/d/texts_d.h"
+#include "series/d/d_texts.h"
 #include "series/d/window/dial_serie_d.h"
 
 #include <QCloseEvent>
@@ -32,7 +32,7 @@ Serie_D_Frame::Serie_D_Frame(std::function<int(QWidget *)> exercise, QWidget *pa
     : QDialog(parent), m_exercise(std::move(exercise))
 {
     setObjectName(QStringLiteral("serie_d"));
-    setWindowTitle(texts::kCaption.toString());
+    setWindowTitle(texts::kSeriesDCaption.toString());
     setWindowFlag(Qt::FramelessWindowHint);
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
@@ -92,7 +92,7 @@ int runSeriesD(const Request &request, const Clock &clock, QRandomGenerator &ran
     if (history) {
         replay.emplace(*data, *history);
         if (replay->done()) {
-            env().prompts().inform(texts::kReplayCaption.toString(), texts::kNothingToReplay.toString(),
+            env().prompts().inform(texts::kSeriesDReplayCaption.toString(), texts::kSeriesDNothingToReplay.toString(),
                                    Icon::Information, parent);
             return kAbandoned;
         }

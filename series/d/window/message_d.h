@@ -1,16 +1,14 @@
 #pragma once
-// The small dialogs over the exercise: the message dialog 1495 (its seven
-// kinds, and the history mode's notes with "Continuer"), the choice dialog
-// 1505 (reformulations, titles, key words), the end dialog 1299, and the
-// question asked before leaving a free choice.
+// The message dialog 1495 over the exercise: its seven kinds (the frame's
+// colour and the sign of its button say right, wrong or time), and the
+// history mode's notes closed by "Continuer".
 
+#include <QColor>
 #include <QDialog>
 #include <QRandomGenerator>
 #include <QString>
-#include <QStringList>
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace odra::exo_d {
@@ -44,39 +42,5 @@ private:
     QLabel *m_text;
     QPushButton *m_button;
 };
-
-class ChoiceD : public QDialog
-{
-public:
-    // The dialog ends with the row chosen + 1.
-    ChoiceD(const QString &instruction, const QStringList &items, QWidget *parent);
-    QListWidget *list() const { return m_list; }
-    void choose(int row);
-    void reject() override {}
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QListWidget *m_list;
-};
-
-// The end of the series (1299); ends with 1.
-class EndD : public QDialog
-{
-public:
-    EndD(const QString &text, QWidget *parent);
-    QPushButton *button() const { return m_button; }
-    void reject() override {}
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QPushButton *m_button;
-};
-
-// True when the learner confirms leaving: nothing will be stored.
-bool confirmQuit(QWidget *owner, bool formal);
 
 } // namespace odra::exo_d
