@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <cmath>
+
 namespace odra::exo_d::design {
 
 inline constexpr QSize kDialog{632, 471};
@@ -28,5 +30,12 @@ inline constexpr QRect kInstruction{440, 46, 182, 108};
 inline constexpr QRect kQuestionGroup{440, 160, 182, 148};
 inline constexpr QRect kClueBox{440, 314, 182, 108};
 inline constexpr QRect kQuit{522, 428, 100, 30};
+
+// A design rectangle on the screen, `k` screen pixels to a design pixel.
+inline QRect scaled(const QRect &r, double k)
+{
+    return QRect(int(std::lround(r.x() * k)), int(std::lround(r.y() * k)), int(std::lround(r.width() * k)),
+                 int(std::lround(r.height() * k)));
+}
 
 } // namespace odra::exo_d::design

@@ -20,17 +20,13 @@
 
 namespace odra::exo_d {
 
+using design::scaled;
+
 namespace {
 
 constexpr int kTickMs = 100;
 constexpr int kBlinkMs = 200;
 constexpr int kBlinkSteps = 6;
-
-QRect scaled(const QRect &r, double k)
-{
-    return QRect(int(std::lround(r.x() * k)), int(std::lround(r.y() * k)), int(std::lround(r.width() * k)),
-                 int(std::lround(r.height() * k)));
-}
 
 int points(double designPoints, double scale) { return std::max(6, int(std::lround(designPoints * scale))); }
 

@@ -14,18 +14,14 @@
 
 namespace odra::exo_d {
 
+using design::scaled;
+
 namespace {
 
 const FontZoneMetrics &metrics()
 {
     static const FontZoneMetrics m;
     return m;
-}
-
-QRect scaled(const QRect &r, double k)
-{
-    return QRect(int(std::lround(r.x() * k)), int(std::lround(r.y() * k)), int(std::lround(r.width() * k)),
-                 int(std::lround(r.height() * k)));
 }
 
 // A plain widget that reports clicks on its background.
