@@ -92,6 +92,11 @@ QString seriesCList(int level, int first, int second)
     return seriesDataDirectory(level, 'C') + QStringLiteral("/c%1_%2.txt").arg(first).arg(second);
 }
 
+QString seriesDFallbackPicture(int level)
+{
+    return seriesDataDirectory(level, 'D') + QStringLiteral("/mont1.dib");
+}
+
 QString seriesAWordList(int level)
 {
     return seriesDataDirectory(level, 'A') + QStringLiteral("/mots_a.lst");

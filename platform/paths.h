@@ -54,6 +54,9 @@ QString seriesDataDirectory(int level, char series);          // serie_<x>
 QString seriesText(int level, char series, int text, const QString &extension);
 // serie_c/c<first>_<second>.txt
 QString seriesCList(int level, int first, int second);
+// serie_d/mont1.dib: shown in place of a Series D picture d<N>.im<k> that is
+// missing.
+QString seriesDFallbackPicture(int level);
 // serie_a/mots_a.lst: the words Series A flashes, compiled by the atelier.
 QString seriesAWordList(int level);
 // couv/serie_<x>/refer_<x>.txt: the references of the series' books, one

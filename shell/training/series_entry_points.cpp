@@ -1,6 +1,8 @@
 #include "shell/training/series_entry_points.h"
 
 #include "outside/exo_a/exo_a.h"
+#include "series/d/d_texts.h"
+#include "series/d/exo_d.h"
 #include "series/t/exo_t.h"
 #include "series/t/question_texts.h"
 #include "series/t_adulte/adult_texts.h"
@@ -16,6 +18,7 @@ void registerLinkedTexts()
     texts::registerTrainingTexts();
     texts::registerSeriesTQuestionTexts();
     texts::registerSeriesTAdultTexts();
+    texts::registerSeriesDTexts();
 }
 
 QWidget *LinkedSeries::parent() const { return m_workArea->window(); }
@@ -24,11 +27,11 @@ bool LinkedSeries::isAvailable(Series series) const
 {
     switch (series) {
     case Series::A:
+    case Series::D:
     case Series::T:
         return true;
     case Series::B: // each of these comes with its own library
     case Series::C:
-    case Series::D:
     case Series::E:
     case Series::F:
         return false;
@@ -41,10 +44,15 @@ int LinkedSeries::Execute_Serie_A(int library, int learner, bool training, bool 
     return odra::Execute_Serie_A(library, learner, training, history);
 }
 
+int LinkedSeries::Execute_Serie_D(int library, int learner, int text, bool zoneSet, bool training, bool history,
+                                  int offset)
+{
+    return odra::Execute_Serie_D(parent(), library, learner, text, zoneSet, training, history, offset);
+}
+
 // Not linked yet: never called while isAvailable says so.
 int LinkedSeries::Execute_Serie_B(int, int, bool, bool, int &, int) { return kAbandoned; }
 int LinkedSeries::Execute_Serie_C(int, int, bool, int) { return kAbandoned; }
-int LinkedSeries::Execute_Serie_D(int, int, int, bool, bool, bool, int) { return kAbandoned; }
 int LinkedSeries::Execute_Serie_E(int, int, bool, int) { return kAbandoned; }
 int LinkedSeries::Execute_Historique_Serie_E(int, int) { return kAbandoned; }
 int LinkedSeries::Execute_Serie_F(int, int, bool, bool, int) { return kAbandoned; }

@@ -3,6 +3,7 @@
 #include "tools/atelier/catalogue.h"
 #include "tools/atelier/cover.h"
 #include "tools/atelier/series_a_source.h"
+#include "tools/atelier/series_d_source.h"
 #include "tools/atelier/series_t_adult_source.h"
 #include "tools/atelier/series_t_source.h"
 
@@ -26,7 +27,8 @@ QStringList libraryFolders()
 namespace {
 
 // The reading-speed texts under textes/, each checked against the books.
-QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, Diagnostics &diagnostics)
+QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, QList<SeriesDText> &seriesD,
+                                 Diagnostics &diagnostics)
 {
     QStringList files;
     QDirIterator it(sources.filePath(QStringLiteral("textes")), {QStringLiteral("*.texte")}, QDir::Files,
@@ -44,6 +46,19 @@ QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, D
             continue;
         }
         const QByteArray bytes = file.readAll();
+        if (isSeriesDSource(bytes)) {
+            if (std::optional<SeriesDText> text = compileSeriesDText(path, bytes, books, diagnostics)) {
+                const auto same = std::find_if(seriesD.cbegin(), seriesD.cend(), [&](const SeriesDText &t) {
+                    return t.library == text->library && t.text == text->text;
+                });
+                if (same != seriesD.cend())
+                    diagnostics.append({path, text->textLine,
+                                        QStringLiteral("le texte D%1 est déjà écrit dans %2").arg(text->text).arg(same->file)});
+                else
+                    seriesD.append(*text);
+            }
+            continue;
+        }
         // The adult texts carry their own activities, in their own format.
         const std::optional<SeriesTText> text = isAdultSeriesTSource(bytes)
                                                     ? compileAdultSeriesTText(path, bytes, books, diagnostics)
@@ -123,7 +138,8 @@ Compilation compileSources(const QString &sourcesDirectory)
             books.append(*book);
     }
     const QList<SeriesBooks> catalogues = groupBooks(books, result.diagnostics);
-    const QList<SeriesTText> texts = compileTexts(sources, books, result.diagnostics);
+    QList<SeriesDText> seriesD;
+    const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, result.diagnostics);
     const QList<SeriesAWords> wordLists = compileWordLists(sources, result.diagnostics);
     if (!result.ok())
         return result;
@@ -150,6 +166,17 @@ Compilation compileSources(const QString &sourcesDirectory)
         const QString base = QStringLiteral("%1/serie_t/t%2").arg(libraryName(text.library)).arg(text.text);
         result.tree.addFile(base + QStringLiteral(".tul"), text.tul);
         result.tree.addFile(base + QStringLiteral(".Que"), text.que);
+        ++result.texts;
+    }
+    for (const QString &library : {QStringLiteral("jeunesse"), QStringLiteral("adulte")})
+        result.tree.addFile(library + QStringLiteral("/serie_d/mont1.dib"), seriesDFallbackPicture());
+    for (const SeriesDText &text : std::as_const(seriesD)) {
+        const QString base = QStringLiteral("%1/serie_d/d%2").arg(libraryName(text.library)).arg(text.text);
+        result.tree.addFile(base + QStringLiteral(".tul"), text.tul);
+        result.tree.addFile(base + QStringLiteral(".Que"), text.que);
+        result.tree.addFile(base + QStringLiteral(".zon"), text.zones);
+        for (const auto &[k, bytes] : text.pictures)
+            result.tree.addFile(base + QStringLiteral(".im%1").arg(k), bytes);
         ++result.texts;
     }
     for (const SeriesAWords &list : wordLists)

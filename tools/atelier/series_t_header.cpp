@@ -116,20 +116,16 @@ void checkHeader(const Values &values, const QList<Book> &books, const SeriesTFo
 
 } // namespace
 
-SeriesTSource readSeriesTSource(const QString &file, const QByteArray &source, const QList<Book> &books,
-                                const SeriesTFormat &format, Diagnostics &diagnostics)
+SourceLines readSourceLines(const QString &file, const QByteArray &source, Diagnostics &diagnostics, int *lineCount)
 {
     auto fail = [&](int line, const QString &message) { diagnostics.append({file, line, message}); };
-
     QByteArray bytes = source;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     const QList<QByteArray> raw = bytes.split('\n');
-
-    SeriesTSource result;
-    result.lastLine = int(raw.size());
-    QList<SourcePart> &parts = result.parts;
-    Values values;
+    if (lineCount)
+        *lineCount = int(raw.size());
+    SourceLines lines;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const int number = int(i + 1);
         // Stateless: a sequence cut at the end of the line is an error too.
@@ -142,8 +138,7 @@ SeriesTSource readSeriesTSource(const QString &file, const QByteArray &source, c
                                         "depuis votre éditeur"));
             continue;
         }
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('#')))
+        if (line.trimmed().startsWith(QLatin1Char('#')))
             continue;
         if (!fitsWin1252(line)) {
             QString odd;
@@ -156,6 +151,21 @@ SeriesTSource readSeriesTSource(const QString &file, const QByteArray &source, c
                              .arg(odd.isEmpty() ? QString() : QStringLiteral(" «\u00A0%1\u00A0»").arg(odd)));
             continue;
         }
+        lines.append({number, line});
+    }
+    return lines;
+}
+
+SeriesTSource readSeriesTSource(const QString &file, const QByteArray &source, const QList<Book> &books,
+                                const SeriesTFormat &format, Diagnostics &diagnostics)
+{
+    auto fail = [&](int line, const QString &message) { diagnostics.append({file, line, message}); };
+
+    SeriesTSource result;
+    QList<SourcePart> &parts = result.parts;
+    Values values;
+    for (const auto &[number, line] : readSourceLines(file, source, diagnostics, &result.lastLine)) {
+        const QString trimmed = line.trimmed();
         if (trimmed.startsWith(QLatin1Char('@'))) {
             const QString name = canonicalKey(trimmed.mid(1));
             const AtLine kind = format.atLine(name, parts);
@@ -209,18 +219,20 @@ SeriesTSource readSeriesTSource(const QString &file, const QByteArray &source, c
     return result;
 }
 
-QString declaredLibrary(const QByteArray &bytes)
+QString declaredValue(const QByteArray &bytes, const QString &key)
 {
     for (const QByteArray &raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1Char('@')))
             break;
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        if (colon > 0 && canonicalKey(line.left(colon)) == keys::library)
+        if (colon > 0 && canonicalKey(line.left(colon)) == key)
             return canonicalKey(line.mid(colon + 1));
     }
     return {};
 }
+
+QString declaredLibrary(const QByteArray &bytes) { return declaredValue(bytes, keys::library); }
 
 QByteArray encodeSeriesTWords(const SeriesTHeader &header, const QList<Mot_T> &words, int countedWords)
 {

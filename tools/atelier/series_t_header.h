@@ -68,13 +68,22 @@ struct SeriesTSource
     int lastLine = 0;        // where a missing part is reported
 };
 
+// The lines of a UTF-8 source, numbered from 1, without comment lines ("#")
+// and without the lines it reports: not UTF-8, or outside Windows-1252.
+// `lineCount` receives the number of lines of the file.
+SourceLines readSourceLines(const QString &file, const QByteArray &source, Diagnostics &diagnostics,
+                            int *lineCount = nullptr);
+
 // Reads one source, reporting under `file` every line that is not UTF-8 or
 // not Windows-1252, every wrong header line, missing key or value, and a text
 // no book declares. `book` points into `books`.
 SeriesTSource readSeriesTSource(const QString &file, const QByteArray &bytes, const QList<Book> &books,
                                 const SeriesTFormat &format, Diagnostics &diagnostics);
 
-// The canonical library a source's header declares, read before anything else.
+// The canonical value of a header key ("bibliotheque", "serie"), read before
+// anything else; empty when the header does not give it.
+QString declaredValue(const QByteArray &bytes, const QString &key);
+// The canonical library a source's header declares.
 QString declaredLibrary(const QByteArray &bytes);
 
 // The words file: the text's words behind its header and version record.

@@ -12,7 +12,10 @@
 #include "platform/testing/manual_scheduler.h"
 #include "platform/widgets/window_placement.h"
 #include "results_store/resultat.h"
+#include "platform/paths.h"
 #include "roster/dialogs/iden_nom.h"
+#include "series/d/window/dial_serie_d.h"
+#include "series/d/window/run_series_d.h"
 #include "series/t/question_window/fond_serie_t.h"
 #include "series/t/question_window/message_t.h"
 #include "series/t/question_window/quest_serie_t.h"
@@ -115,8 +118,8 @@ protected:
 
     void answer(QWidget *window)
     {
-        if (FormSerie_T || FormSerie_A) {
-            note(FormSerie_T ? QStringLiteral("chart T") : QStringLiteral("chart A"));
+        if (FormSerie_T || FormSerie_A || FormSerie_D) {
+            note(FormSerie_T ? QStringLiteral("chart T") : FormSerie_A ? QStringLiteral("chart A") : QStringLiteral("chart D"));
             ModalWatcher::close(window);
         } else if (window->objectName() == QLatin1String("5505")) {
             note(QStringLiteral("enrolment"));
@@ -161,6 +164,26 @@ protected:
         } else if (auto *exercise = dynamic_cast<exo_a::ExerciseWindow *>(window)) {
             note(QStringLiteral("series A"));
             stepSeriesA(*exercise);
+        } else if (auto *exercise = dynamic_cast<exo_d::Dial_Serie_D *>(window)) {
+            note(QStringLiteral("series D"));
+            // Its steps open the small dialogs modally: run them after this
+            // answer returns, so the stepping goes on meanwhile.
+            if (!seriesDBusy) {
+                seriesDBusy = true;
+                QTimer::singleShot(0, exercise, [this, exercise] {
+                    exploreSeriesD(*exercise);
+                    seriesDBusy = false;
+                });
+            }
+        } else if (auto *m = dynamic_cast<exo_d::MessageD *>(window)) {
+            m->button()->click();
+        } else if (auto *c = dynamic_cast<exo_d::ChoiceD *>(window)) {
+            c->choose(0);
+        } else if (auto *end = dynamic_cast<exo_d::EndD *>(window)) {
+            note(QStringLiteral("end of series D"));
+            end->button()->click();
+        } else if (dynamic_cast<exo_d::Serie_D_Frame *>(window)) {
+            // the frame waits for its exercise
         } else if (QString::fromLatin1(window->metaObject()->className()).contains(QLatin1String("conseil"))) {
             note(QStringLiteral("advice"));
             ModalWatcher::close(window);
@@ -205,6 +228,27 @@ protected:
         }
     }
 
+    // Series D: the exploration and every question run out of time, but
+    // the first question, found on its line.
+    void exploreSeriesD(exo_d::Dial_Serie_D &d)
+    {
+        const exo_d::Run &run = *d.run();
+        const QList<Mot_D> &words = run.data().text.words;
+        int answer = 0;
+        while (answer < words.size() && words.at(answer).answer != run.question() + 1)
+            ++answer;
+        const exo_d::Zone &zone = *run.data().geometry.part(words.at(answer).part);
+        d.document()->silhouetteClicked(zone);
+        if (run.phase() == exo_d::Phase::Question && run.question() == 0) {
+            advance(2'000);
+            exo_d::ZoneWidget *w = d.document()->zoneWidget(zone, exo_d::View::Full);
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->pointOfWord(answer));
+            return;
+        }
+        advance(qint64(run.limit()) * 100);
+        d.tick();
+    }
+
     void advance(qint64 ms)
     {
         clock.advance(ms);
@@ -223,9 +267,10 @@ protected:
     QStringList opened; // the windows met, in order
     int questions = 0;
     qint64 advancedMs = 0;
+    bool seriesDBusy = false;
 };
 
-TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesA)
+TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesD)
 {
     ASSERT_TRUE(run(command::kEnrol, [] { return Compte_Inscription() == 1; }));
     const int learner = 0;
@@ -249,19 +294,37 @@ TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesA)
     EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
     EXPECT_EQ(frame->workArea()->currentLearner(), -1);
 
-    // Second training: Series A, its chart, then the offer of Series D, declined.
+    // Second training: Series A, its chart, then the offer of Series D,
+    // accepted: Series D runs to its end, is stored, its chart shown; no
+    // third offer.
     opened.clear();
     prompts.clear();
-    prompts.script({Button::No});
-    ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 2; })) << opened.join(", ").toStdString();
-    EXPECT_EQ(opened, (QStringList{"identification", "advice", "instructions", "series A", "chart A"}));
+    prompts.script({Button::Yes});
+    ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 3; })) << opened.join(", ").toStdString();
+    EXPECT_EQ(opened, (QStringList{"identification", "advice", "instructions", "series A", "chart A", "instructions",
+                                   "cover", "series D", "end of series D", "chart D"}));
     Resultat_A a;
     EXPECT_EQ(Resultat().Get_Serie_A(learner, 0, a, true), 1);
-    // Series D is not in this version: it is not offered.
+    Resultat_D d;
+    bool zoneSet = true;
+    ASSERT_EQ(Resultat().Get_Serie_D(learner, 0, d, zoneSet), 1);
+    EXPECT_EQ(d.found, 1);
+    EXPECT_EQ(d.text, 0);
+    EXPECT_FALSE(zoneSet); // the first time a text is met: its parts
+    EXPECT_TRUE(QFile::exists(paths::history('D', learner, paths::HistoryKind::Training)));
+    int offers = 0;
     for (const Message &m : prompts.shown())
-        EXPECT_FALSE(m.buttons & Button::Yes) << m.text.toStdString();
+        offers += (m.buttons & Button::Yes) ? 1 : 0;
+    EXPECT_EQ(offers, 1);
     EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
     EXPECT_EQ(frame->workArea()->currentLearner(), -1);
+
+    // Third training: Series E is not in this version; the cycle stays there.
+    opened.clear();
+    prompts.clear();
+    ASSERT_TRUE(run(command::kTraining, [&] { return !prompts.shown().isEmpty(); })) << opened.join(", ").toStdString();
+    EXPECT_EQ(record(learner).nextSeries, 3);
+    EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
 }
 
 } // namespace
