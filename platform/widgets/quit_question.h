@@ -11,9 +11,9 @@ namespace odra {
 
 namespace texts {
 inline constexpr QStringView kQuitExerciseFamiliar =
-    u"Veux-tu vraiment arrêter ? Ce qui a été fait ne sera pas enregistré.";
+    u"Veux-tu vraiment arrêter\u00A0? Ce qui a été fait ne sera pas enregistré.";
 inline constexpr QStringView kQuitExerciseFormal =
-    u"Voulez-vous vraiment arrêter ? Ce qui a été fait ne sera pas enregistré.";
+    u"Voulez-vous vraiment arrêter\u00A0? Ce qui a été fait ne sera pas enregistré.";
 } // namespace texts
 
 // Asks over `owner` (its window's title as caption); true when the learner

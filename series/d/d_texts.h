@@ -65,7 +65,7 @@ inline constexpr QStringView kSeriesDQuestionGroup =
 inline constexpr QStringView kSeriesDHelpButton =
     u"&R";
 inline constexpr QStringView kSeriesDHelpTip =
-    u"Aide : une autre façon de poser la question";
+    u"Aide\u00A0: une autre façon de poser la question";
 inline constexpr QStringView kSeriesDClueBox =
     u"Indices";
 inline constexpr QStringView kSeriesDQuit =
@@ -80,10 +80,6 @@ inline constexpr QStringView kSeriesDMessageCaption =
     u"Série D";
 inline constexpr QStringView kSeriesDChoiceCaption =
     u"Série D — choix";
-inline constexpr QStringView kSeriesDQuitFamiliar =
-    u"Veux-tu vraiment arrêter la série D ?\r\nRien ne sera enregistré.";
-inline constexpr QStringView kSeriesDQuitFormal =
-    u"Voulez-vous vraiment arrêter la série D ?\r\nRien ne sera enregistré.";
 inline constexpr QStringView kSeriesDTitleClue =
     u"• TITRE •\r\n";
 inline constexpr QStringView kSeriesDKeyWordClue =
@@ -93,11 +89,11 @@ inline constexpr QStringView kSeriesDClueEnd =
 inline constexpr QStringView kSeriesDEndOfSeries =
     u"\r\nFin de la série D.";
 inline constexpr QStringView kSeriesDEndScore =
-    u"Questions trouvées : %1 sur 10.";
+    u"Questions trouvées\u00A0: %1 sur 10.";
 inline constexpr QStringView kSeriesDEndOfReplay =
     u"\r\nFin de l'historique\r\nde la série D.";
 inline constexpr QStringView kSeriesDNothingToReplay =
-    u"Toutes les questions de ce dernier exercice avaient été trouvées : il n'y a rien à revoir.";
+    u"Toutes les questions de ce dernier exercice avaient été trouvées\u00A0: il n'y a rien à revoir.";
 inline constexpr QStringView kSeriesDQuestionsUnreadable =
     u"Le fichier qui contient les QUESTIONS ne peut pas être ouvert…\r\n";
 inline constexpr QStringView kSeriesDTextUnreadable =

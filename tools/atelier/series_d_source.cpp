@@ -121,11 +121,11 @@ std::optional<Choices> Compiler::readChoices(int line, const QString &value)
             ++marks;
         }
         if (item.isEmpty()) {
-            fail(line, QStringLiteral("un choix est vide ; les choix se séparent par « / »"));
+            fail(line, QStringLiteral("un choix est vide\u00A0; les choix se séparent par «\u00A0/\u00A0»"));
             return std::nullopt;
         }
         if (m_library == 1 && item.contains(QLatin1Char('-'))) {
-            fail(line, QStringLiteral("« %1 » : dans la bibliothèque jeunesse, un choix ne peut pas contenir « - » "
+            fail(line, QStringLiteral("«\u00A0%1\u00A0»\u00A0: dans la bibliothèque jeunesse, un choix ne peut pas contenir «\u00A0-\u00A0» "
                                       "(le fichier de questions sépare ainsi les choix)")
                            .arg(item));
             return std::nullopt;
@@ -133,9 +133,9 @@ std::optional<Choices> Compiler::readChoices(int line, const QString &value)
         choices.items.append(item);
     }
     if (choices.items.size() < 2 || choices.items.size() > 9)
-        fail(line, QStringLiteral("il faut de 2 à 9 choix ; il y en a %1").arg(choices.items.size()));
+        fail(line, QStringLiteral("il faut de 2 à 9 choix\u00A0; il y en a %1").arg(choices.items.size()));
     else if (marks != 1)
-        fail(line, QStringLiteral("un seul choix, le bon, se termine par « * » ; ici %1").arg(marks));
+        fail(line, QStringLiteral("un seul choix, le bon, se termine par «\u00A0*\u00A0»\u00A0; ici %1").arg(marks));
     else
         return choices;
     return std::nullopt;
@@ -152,12 +152,12 @@ SourceLines Compiler::takeZoneItems(const Section &section, ZoneItems &items, co
         if (k == key::titles || k == key::keyWords) {
             std::optional<Choices> &into = k == key::titles ? items.titles : items.keyWords;
             if (into)
-                fail(number, QStringLiteral("« %1 » est déjà donné dans cette partie").arg(line.left(colon).trimmed()));
+                fail(number, QStringLiteral("«\u00A0%1\u00A0» est déjà donné dans cette partie").arg(line.left(colon).trimmed()));
             else
                 into = readChoices(number, value);
         } else if (others && otherKeys.contains(k)) {
             if (others->contains(k))
-                fail(number, QStringLiteral("« %1 » est déjà donné").arg(line.left(colon).trimmed()));
+                fail(number, QStringLiteral("«\u00A0%1\u00A0» est déjà donné").arg(line.left(colon).trimmed()));
             others->insert(k, {number, value});
         } else {
             rest.append({number, line});
@@ -169,9 +169,9 @@ SourceLines Compiler::takeZoneItems(const Section &section, ZoneItems &items, co
 void Compiler::checkItems(const Section &section, const ZoneItems &items, const QString &what)
 {
     if (!items.titles)
-        fail(section.line, QStringLiteral("%1 n'a pas sa ligne « titres : … »").arg(what));
+        fail(section.line, QStringLiteral("%1 n'a pas sa ligne «\u00A0titres\u00A0: …\u00A0»").arg(what));
     if (!items.keyWords)
-        fail(section.line, QStringLiteral("%1 n'a pas sa ligne « mots-clés : … »").arg(what));
+        fail(section.line, QStringLiteral("%1 n'a pas sa ligne «\u00A0mots-clés\u00A0: …\u00A0»").arg(what));
 }
 
 // The paragraph with its answer and underline marks turned into private
@@ -200,12 +200,12 @@ SourceLines Compiler::marked(const SourceLines &paragraph, int &style)
                 const QRegularExpressionMatch m = opening.match(QStringView(line).mid(i));
                 const int q = m.hasMatch() ? m.captured(1).toInt() : 0;
                 if (q < 1 || q > 10) {
-                    fail(number, QStringLiteral("une réponse se marque « [n: mots de la réponse] », n de 1 à 10"));
+                    fail(number, QStringLiteral("une réponse se marque «\u00A0[n: mots de la réponse]\u00A0», n de 1 à 10"));
                     continue;
                 }
                 if (answer)
                     fail(number, QStringLiteral("une réponse est marquée dans une autre (la réponse %1 n'est pas "
-                                                "refermée par « ] »)")
+                                                "refermée par «\u00A0]\u00A0»)")
                                      .arg(answer));
                 answer = q;
                 answerLine = number;
@@ -217,7 +217,7 @@ SourceLines Compiler::marked(const SourceLines &paragraph, int &style)
             }
             if (c == QLatin1Char(']')) {
                 if (!answer)
-                    fail(number, QStringLiteral("« ] » sans « [n: » qui l'ouvre"));
+                    fail(number, QStringLiteral("«\u00A0]\u00A0» sans «\u00A0[n:\u00A0» qui l'ouvre"));
                 answer = 0;
                 continue;
             }
@@ -241,9 +241,9 @@ SourceLines Compiler::marked(const SourceLines &paragraph, int &style)
         out.append({number, text});
     }
     if (answer)
-        fail(answerLine, QStringLiteral("la réponse %1 n'est pas refermée par « ] » dans son paragraphe").arg(answer));
+        fail(answerLine, QStringLiteral("la réponse %1 n'est pas refermée par «\u00A0]\u00A0» dans son paragraphe").arg(answer));
     if (underline)
-        fail(underlineLine, QStringLiteral("le gras souligné ouvert par « ~ » n'est pas refermé dans son paragraphe"));
+        fail(underlineLine, QStringLiteral("le gras souligné ouvert par «\u00A0~\u00A0» n'est pas refermé dans son paragraphe"));
     return out;
 }
 
@@ -354,7 +354,7 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
             const QString name = canonicalKey(trimmed.mid(1));
             for (const Section &known : std::as_const(sections)) {
                 if (known.name == name)
-                    fail(number, QStringLiteral("la partie « %1 » est déjà ouverte ligne %2").arg(trimmed).arg(known.line));
+                    fail(number, QStringLiteral("la partie «\u00A0%1\u00A0» est déjà ouverte ligne %2").arg(trimmed).arg(known.line));
             }
             sections.append({name, number, {}});
             continue;
@@ -368,10 +368,10 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
         const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
         const QString k = colon > 0 ? canonicalKey(trimmed.left(colon)) : QString();
         if (!kKeys.contains(k))
-            fail(number, QStringLiteral("ligne d'en-tête inconnue ; les clés sont : bibliothèque, série, texte, valeur, "
+            fail(number, QStringLiteral("ligne d'en-tête inconnue\u00A0; les clés sont\u00A0: bibliothèque, série, texte, valeur, "
                                         "taille, interligne"));
         else if (values.contains(k))
-            fail(number, QStringLiteral("la clé « %1 » est déjà donnée ligne %2").arg(trimmed.left(colon).trimmed())
+            fail(number, QStringLiteral("la clé «\u00A0%1\u00A0» est déjà donnée ligne %2").arg(trimmed.left(colon).trimmed())
                              .arg(values.value(k).first));
         else
             values.insert(k, {number, trimmed.mid(colon + 1).trimmed()});
@@ -382,12 +382,12 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
     for (const QString &k : {keys::library, keys::text, key::value}) {
         if (!values.contains(k))
             fail(sections.isEmpty() ? lastLine : sections.first().line,
-                 QStringLiteral("la clé « %1 » manque dans l'en-tête").arg(k));
+                 QStringLiteral("la clé «\u00A0%1\u00A0» manque dans l'en-tête").arg(k));
     }
     const QString libraryValue = canonicalKey(values.value(keys::library).second);
     result.library = libraryValue == QLatin1String("jeunesse") ? 1 : libraryValue == QLatin1String("adulte") ? 2 : 0;
     if (values.contains(keys::library) && result.library == 0)
-        fail(values.value(keys::library).first, QStringLiteral("la bibliothèque est « jeunesse » ou « adulte »"));
+        fail(values.value(keys::library).first, QStringLiteral("la bibliothèque est «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»"));
     bool ok = false;
     result.text = values.value(keys::text).second.toInt(&ok);
     result.textLine = values.value(keys::text).first;
@@ -416,7 +416,7 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
         const QString s = canonicalKey(values.value(key::spacing).second);
         tight = s == QLatin1String("serre");
         if (!tight && s != QLatin1String("normal"))
-            fail(values.value(key::spacing).first, QStringLiteral("l'interligne est « normal » ou « serré »"));
+            fail(values.value(key::spacing).first, QStringLiteral("l'interligne est «\u00A0normal\u00A0» ou «\u00A0serré\u00A0»"));
     }
     if (result.library == 0 || diagnostics.size() > errorsBefore)
         return std::nullopt;
@@ -438,26 +438,26 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
         else if (const std::optional<int> n = numberAfter(section.name, QStringLiteral("question")); n && *n >= 1 && *n <= 10)
             questionSections[std::size_t(*n)] = &section;
         else
-            fail(section.line, QStringLiteral("partie inconnue ; les parties sont « @mise en page », « @titre », "
-                                              "« @partie 1 » à « @partie 14 », « @image 1 » à « @image 9 » et "
-                                              "« @question 1 » à « @question 10 »"));
+            fail(section.line, QStringLiteral("partie inconnue\u00A0; les parties sont «\u00A0@mise en page\u00A0», «\u00A0@titre\u00A0», "
+                                              "«\u00A0@partie 1\u00A0» à «\u00A0@partie 14\u00A0», «\u00A0@image 1\u00A0» à «\u00A0@image 9\u00A0» et "
+                                              "«\u00A0@question 1\u00A0» à «\u00A0@question 10\u00A0»"));
     }
     const int parts = int(partSections.size());
     const int pictures = int(pictureSections.size());
     if (!partSections.contains(0))
-        fail(lastLine, QStringLiteral("la partie « @titre » manque"));
+        fail(lastLine, QStringLiteral("la partie «\u00A0@titre\u00A0» manque"));
     for (int p = 1; p < parts; ++p) {
         if (!partSections.contains(p))
-            fail(lastLine, QStringLiteral("les parties se numérotent de 1 à %1 sans trou : « @partie %2 » manque")
+            fail(lastLine, QStringLiteral("les parties se numérotent de 1 à %1 sans trou\u00A0: «\u00A0@partie %2\u00A0» manque")
                                .arg(parts - 1)
                                .arg(p));
     }
     for (int k = 1; k <= pictures; ++k) {
         if (!pictureSections.contains(k))
-            fail(lastLine, QStringLiteral("les images se numérotent à partir de 1 sans trou : « @image %1 » manque").arg(k));
+            fail(lastLine, QStringLiteral("les images se numérotent à partir de 1 sans trou\u00A0: «\u00A0@image %1\u00A0» manque").arg(k));
     }
     if (!designSection)
-        fail(lastLine, QStringLiteral("la partie « @mise en page » manque"));
+        fail(lastLine, QStringLiteral("la partie «\u00A0@mise en page\u00A0» manque"));
     if (diagnostics.size() > errorsBefore)
         return std::nullopt;
 
@@ -484,13 +484,13 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
         compiler.checkItems(section, picture.items, QStringLiteral("l'image %1").arg(k));
         for (const auto &[number, line] : rest) {
             if (!line.trimmed().isEmpty())
-                fail(number, QStringLiteral("une image s'écrit avec les lignes « motif : », « légende : », « format : », "
-                                            "« titres : » et « mots-clés : »"));
+                fail(number, QStringLiteral("une image s'écrit avec les lignes «\u00A0motif\u00A0:\u00A0», «\u00A0légende\u00A0:\u00A0», «\u00A0format\u00A0:\u00A0», "
+                                            "«\u00A0titres\u00A0:\u00A0» et «\u00A0mots-clés\u00A0:\u00A0»"));
         }
         picture.motif = canonicalKey(others.value(key::motif).second);
         if (!isIllustrationMotif(picture.motif))
             fail(others.contains(key::motif) ? others.value(key::motif).first : section.line,
-                 QStringLiteral("le motif de l'image est l'un de : %1").arg(illustrationMotifs().join(QStringLiteral(", "))));
+                 QStringLiteral("le motif de l'image est l'un de\u00A0: %1").arg(illustrationMotifs().join(QStringLiteral(", "))));
         picture.caption = others.value(key::caption).second;
         if (others.contains(key::shape)) {
             const QString shape = canonicalKey(others.value(key::shape).second);
@@ -499,8 +499,8 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
                                                         {QStringLiteral("carre"), 1.0},
                                                         {QStringLiteral("haut"), 1.3}};
             if (!kRatios.contains(shape))
-                fail(others.value(key::shape).first, QStringLiteral("le format d'une image est « large », « normal », "
-                                                                    "« carré » ou « haut »"));
+                fail(others.value(key::shape).first, QStringLiteral("le format d'une image est «\u00A0large\u00A0», «\u00A0normal\u00A0», "
+                                                                    "«\u00A0carré\u00A0» ou «\u00A0haut\u00A0»"));
             picture.ratio = kRatios.value(shape, 0.75);
         }
     }
@@ -511,7 +511,7 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
     for (int q = 1; q <= 10; ++q) {
         const Section *section = questionSections[std::size_t(q)];
         if (!section) {
-            fail(lastLine, QStringLiteral("la partie « @question %1 » manque").arg(q));
+            fail(lastLine, QStringLiteral("la partie «\u00A0@question %1\u00A0» manque").arg(q));
             continue;
         }
         QString question;
@@ -533,25 +533,25 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
                 }
                 item = item.trimmed();
                 if (item.isEmpty() || item.startsWith(QLatin1Char('*')))
-                    fail(number, QStringLiteral("la reformulation est vide ou commence par « * »"));
+                    fail(number, QStringLiteral("la reformulation est vide ou commence par «\u00A0*\u00A0»"));
                 reformulations.append(item);
             } else if (colon > 0 && canonicalKey(line.left(colon)) == key::clue) {
                 clues.append(line.mid(colon + 1).trimmed());
             } else if (reformulations.isEmpty() && clues.isEmpty()) {
                 question += (question.isEmpty() ? QString() : QStringLiteral(" ")) + line;
             } else {
-                fail(number, QStringLiteral("après la question viennent quatre reformulations « - … » puis deux lignes "
-                                            "« indice : … »"));
+                fail(number, QStringLiteral("après la question viennent quatre reformulations «\u00A0- …\u00A0» puis deux lignes "
+                                            "«\u00A0indice\u00A0: …\u00A0»"));
             }
         }
         if (question.isEmpty())
             fail(section->line, QStringLiteral("la question %1 n'a pas de texte").arg(q));
         if (reformulations.size() != 4 || marks != 1)
             fail(section->line, QStringLiteral("la question %1 doit avoir 4 reformulations dont une seule, la bonne, "
-                                               "finit par « * »")
+                                               "finit par «\u00A0*\u00A0»")
                                     .arg(q));
         if (clues.size() != 2 || clues.contains(QString()))
-            fail(section->line, QStringLiteral("la question %1 doit avoir deux lignes « indice : … »").arg(q));
+            fail(section->line, QStringLiteral("la question %1 doit avoir deux lignes «\u00A0indice\u00A0: …\u00A0»").arg(q));
         questionLines += toWin1252(question) + kCrLf;
         for (int r = 0; r < reformulations.size(); ++r)
             questionLines += (r == right ? QByteArray("*") : QByteArray()) + toWin1252(reformulations.at(r)) + kCrLf;
@@ -573,12 +573,12 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
         }
         if (first < 0)
             fail(section->line, QStringLiteral("la réponse de la question %1 n'est pas marquée dans le texte "
-                                               "(« [%1: mots de la réponse] »)")
+                                               "(«\u00A0[%1: mots de la réponse]\u00A0»)")
                                     .arg(q));
         else if (answerPart == -2 || last - first + 1 != std::count_if(words.cbegin(), words.cend(), [&](const Mot_D &w) {
                                          return w.answer == q;
                                      }))
-            fail(section->line, QStringLiteral("la réponse de la question %1 est marquée à plusieurs endroits ; elle est "
+            fail(section->line, QStringLiteral("la réponse de la question %1 est marquée à plusieurs endroits\u00A0; elle est "
                                                "marquée une fois, d'un seul tenant, dans une partie")
                                     .arg(q));
     }
@@ -593,12 +593,12 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
                 continue;
             if (const std::optional<int> n = numberAfter(canonicalKey(line), QStringLiteral("page"))) {
                 if (*n != pages.size() + 1 || *n > exo_d::kMaxPages)
-                    fail(number, QStringLiteral("les pages se suivent : « page 1 », puis « page 2 » (deux pages au plus)"));
+                    fail(number, QStringLiteral("les pages se suivent\u00A0: «\u00A0page 1\u00A0», puis «\u00A0page 2\u00A0» (deux pages au plus)"));
                 pages.append(QList<Row>());
                 continue;
             }
             if (pages.isEmpty()) {
-                fail(number, QStringLiteral("la mise en page commence par « page 1 »"));
+                fail(number, QStringLiteral("la mise en page commence par «\u00A0page 1\u00A0»"));
                 pages.append(QList<Row>());
             }
             Row row;
@@ -607,8 +607,8 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
                 for (const QString &blockText : columnText.split(QLatin1Char(','))) {
                     const std::optional<Block> block = readBlock(blockText.trimmed());
                     if (!block) {
-                        fail(number, QStringLiteral("« %1 » : un bloc s'écrit « titre », « partie N » ou « image N », "
-                                                    "éventuellement suivi de « encadré »")
+                        fail(number, QStringLiteral("«\u00A0%1\u00A0»\u00A0: un bloc s'écrit «\u00A0titre\u00A0», «\u00A0partie N\u00A0» ou «\u00A0image N\u00A0», "
+                                                    "éventuellement suivi de «\u00A0encadré\u00A0»")
                                          .arg(blockText.trimmed()));
                         continue;
                     }
@@ -617,9 +617,9 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
                     const QString id = (block->kind == exo_d::Zone::Part ? QStringLiteral("P") : QStringLiteral("I"))
                                        + QString::number(block->number);
                     if (!known)
-                        fail(number, QStringLiteral("« %1 » n'existe pas dans ce texte").arg(blockText.trimmed()));
+                        fail(number, QStringLiteral("«\u00A0%1\u00A0» n'existe pas dans ce texte").arg(blockText.trimmed()));
                     else if (placed.contains(id))
-                        fail(number, QStringLiteral("« %1 » est déjà placé ligne %2").arg(blockText.trimmed()).arg(placed.value(id)));
+                        fail(number, QStringLiteral("«\u00A0%1\u00A0» est déjà placé ligne %2").arg(blockText.trimmed()).arg(placed.value(id)));
                     else
                         placed.insert(id, number);
                     column.append(*block);
@@ -703,8 +703,8 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
     const int silhouetteHeight = *std::max_element(pageHeights[0].cbegin(), pageHeights[0].cend());
     for (int page = 0; page < pages.size(); ++page) {
         if (pageHeights[0].at(page) > exo_d::design::kSilhouetteMaxPageHeight)
-            fail(designSection->line, QStringLiteral("la page %1 est trop longue : sa silhouette mesure %2 points de haut "
-                                                     "pour %3 au plus ; répartissez le texte sur deux pages ou en colonnes")
+            fail(designSection->line, QStringLiteral("la page %1 est trop longue\u00A0: sa silhouette mesure %2 points de haut "
+                                                     "pour %3 au plus\u00A0; répartissez le texte sur deux pages ou en colonnes")
                                           .arg(page + 1)
                                           .arg(pageHeights[0].at(page))
                                           .arg(exo_d::design::kSilhouetteMaxPageHeight));

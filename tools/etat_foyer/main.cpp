@@ -132,7 +132,7 @@ int main(int argc, char **argv)
 
     switch (checkRosterAccess(true)) {
     case RosterAccess::Missing:
-        out << "\nPas encore de liste des inscrits : personne n'est inscrit.\n";
+        out << "\nPas encore de liste des inscrits\u00A0: personne n'est inscrit.\n";
         return 0;
     case RosterAccess::Unusable:
         return 1; // what cannot be opened, where and why: told on stderr

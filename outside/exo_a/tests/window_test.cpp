@@ -233,7 +233,7 @@ TEST_F(SeriesAWindowTest, QuittingReturnsAbandonedAndStoresNothing)
     });
     EXPECT_EQ(Execute_Serie_A(1, kLearner, true, false), kAbandoned);
     ASSERT_EQ(prompts.shown().size(), 2);
-    EXPECT_EQ(prompts.shown().at(0).text, "Veux-tu vraiment arrêter ? Ce qui a été fait ne sera pas enregistré.");
+    EXPECT_EQ(prompts.shown().at(0).text, "Veux-tu vraiment arrêter\u00A0? Ce qui a été fait ne sera pas enregistré.");
     EXPECT_EQ(prompts.shown().at(0).defaultButton, Button::No);
     int count = -1;
     latestOf(kLearner, &count);

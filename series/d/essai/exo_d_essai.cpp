@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     const int text = args.value(3).toInt();
     const int seconds = args.value(4).toInt() > 0 ? args.value(4).toInt() : 15;
     if (!QStringList{"silhouette", "texte", "message", "choix", "indices"}.contains(view)) {
-        QTextStream(stderr) << "usage : exo_d_essai silhouette|texte|message|choix|indices [bibliothèque] [texte] "
+        QTextStream(stderr) << "usage\u00A0: exo_d_essai silhouette|texte|message|choix|indices [bibliothèque] [texte] "
                                "[secondes] [--repertoire DIR]\n";
         return 2;
     }

@@ -1,5 +1,6 @@
 #include "series/d/window/dial_serie_d.h"
 
+#include "platform/widgets/quit_question.h"
 #include "platform/prompts.h"
 #include "platform/types.h"
 #include "platform/widgets/fonts.h"
@@ -378,7 +379,7 @@ void Dial_Serie_D::afterQuestion()
 
 void Dial_Serie_D::askToQuit()
 {
-    if (!confirmQuit(this, m_formal))
+    if (!odra::confirmQuit(this, m_formal))
         return;
     m_timer.stop();
     done(kAbandoned);
@@ -422,8 +423,8 @@ void Dial_Serie_D::replayQuestion()
     m_instruction->clear();
     m_document->showSilhouette();
 
-    message(byAddress(texts::kSeriesDReplayReadFamiliar, texts::kSeriesDReplayReadFormal) + QStringLiteral("\r\n\r\n« ") +
-                question.text + QStringLiteral(" »"),
+    message(byAddress(texts::kSeriesDReplayReadFamiliar, texts::kSeriesDReplayReadFormal) + QStringLiteral("\r\n\r\n«\u00A0") +
+                question.text + QStringLiteral("\u00A0»"),
             MessageKind::ExplorationOver, QStringLiteral("continuer"));
     m_replay->advance();
     message(byAddress(texts::kSeriesDReplayCheckFamiliar, texts::kSeriesDReplayCheckFormal), MessageKind::ExplorationOver,

@@ -37,16 +37,4 @@ EndD::EndD(const QString &text, QWidget *parent) : QDialog(parent)
 
 void EndD::paintEvent(QPaintEvent *) { paintFramed(this, QColor(0, 170, 0)); }
 
-bool confirmQuit(QWidget *owner, bool formal)
-{
-    Message question;
-    question.title = texts::kSeriesDCaption.toString();
-    question.text = (formal ? texts::kSeriesDQuitFormal : texts::kSeriesDQuitFamiliar).toString();
-    question.icon = Icon::Question;
-    question.buttons = Button::Yes | Button::No;
-    question.defaultButton = Button::No;
-    question.owner = owner;
-    return env().prompts().show(question) == Button::Yes;
-}
-
 } // namespace odra::exo_d

@@ -23,7 +23,5 @@ private:
     QPushButton *m_button;
 };
 
-// True when the learner confirms leaving: nothing will be stored.
-bool confirmQuit(QWidget *owner, bool formal);
 
 } // namespace odra::exo_d

@@ -72,8 +72,8 @@ TEST_F(ReportTest, AnImpossibleTrainingTimeReadsUnknownAndNothingChanges)
 
     const Run run = report(start());
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out.count(QStringLiteral("temps d'entraînement : inconnu")), 2) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("temps d'entraînement : 2 min")));
+    EXPECT_EQ(run.out.count(QStringLiteral("temps d'entraînement\u00A0: inconnu")), 2) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("temps d'entraînement\u00A0: 2 min")));
     EXPECT_FALSE(run.out.contains(QStringLiteral("-2147483648")));
     EXPECT_EQ(tree(start()), before);
 }

@@ -567,8 +567,8 @@ TEST_F(QuestionDialogTest, CorrectionsAreDrawnThenKeptOrTurnedOff)
     // position 3 - k: the third label's sentence at 1, the second's at 2);
     // nothing under the right one.
     const QString secondLabel = texts::text(1221), thirdLabel = texts::text(1222);
-    EXPECT_EQ(notes, (QStringList{QString(), QStringLiteral("Il fallait : « %1 »").arg(thirdLabel),
-                                  QStringLiteral("Il fallait : « %1 »").arg(secondLabel), QString()}));
+    EXPECT_EQ(notes, (QStringList{QString(), QStringLiteral("Il fallait\u00A0: «\u00A0%1\u00A0»").arg(thirdLabel),
+                                  QStringLiteral("Il fallait\u00A0: «\u00A0%1\u00A0»").arg(secondLabel), QString()}));
     EXPECT_FALSE(corrected.correctionsOn());
 }
 
