@@ -36,9 +36,5 @@ inline constexpr auto kForumPath = "/forum-odra/presentation.html";
 QString homePageAddress();
 QString forumAddress();
 
-// Why a slide show did not start, as codes of the text table below.
-inline constexpr int kSlideFileNotFound = 2;
-// The message for a failure code; "Erreur inconnue." for a code without text.
-QString slideShowFailureText(int code);
 
 } // namespace odra::shell

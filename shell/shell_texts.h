@@ -12,6 +12,9 @@ inline constexpr QStringView kMainCaptionAtStart = u"ODRA";
 inline constexpr QStringView kMainCaption = kProgramName;
 inline constexpr QStringView kCopyrightNotice = u"© 2026 ODRA pour la famille — logiciel libre";
 inline constexpr QStringView kSlideShowTitle = u"Lancement du Diaporama";
+// The slide show is not where the installation puts it (%1: the file).
+inline constexpr QStringView kSlideShowMissing =
+    u"Le diaporama est introuvable\u00A0:\r\n%1\r\n\r\nRéinstallez le programme pour le retrouver.";
 inline constexpr QStringView kAboutTitle = u"À propos…";
 inline constexpr QStringView kAboutVersion = u"Version";
 inline constexpr QStringView kSpecialBuildLinux = u"Édition Linux";

@@ -20,6 +20,7 @@
 #include "shell/training/work_area_services.h"
 #include "welcome/accueil.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QPainter>
 
@@ -235,7 +236,7 @@ void TTulo_Client::runSlideShow()
     }
     Message message;
     message.title = texts::kSlideShowTitle.toString();
-    message.text = shell::slideShowFailureText(shell::kSlideFileNotFound);
+    message.text = texts::kSlideShowMissing.toString().arg(QDir::toNativeSeparators(path));
     message.buttons = Button::Ok;
     message.owner = this;
     env().prompts().show(message);

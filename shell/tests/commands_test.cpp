@@ -7,6 +7,7 @@
 #include "shell/commands.h"
 #include "shell/help_commands.h"
 #include "shell/le_cadre.h"
+#include "shell/shell_texts.h"
 #include "shell/tulo_client.h"
 
 #include <QDir>
@@ -108,7 +109,7 @@ TEST_F(CommandsTest, SlideShowOfTheToolBarSaysWhyItDidNotStart)
     run(command::kSlideShow); // no slide file
     ASSERT_EQ(prompts.shown().size(), 1);
     EXPECT_EQ(prompts.shown()[0].title, QStringLiteral("Lancement du Diaporama"));
-    EXPECT_EQ(prompts.shown()[0].text, QStringLiteral("File was not found. 2"));
+    EXPECT_EQ(prompts.shown()[0].text, texts::kSlideShowMissing.toString().arg(slides));
     EXPECT_EQ(prompts.shown()[0].buttons, Buttons(Button::Ok));
     EXPECT_TRUE(launcher.opened.isEmpty());
 
@@ -125,9 +126,6 @@ TEST_F(CommandsTest, SlideShowOfTheToolBarSaysWhyItDidNotStart)
     run(command::kSlideShow);
     EXPECT_TRUE(prompts.shown().isEmpty());
 
-    EXPECT_EQ(shell::slideShowFailureText(3), QStringLiteral("Path was not found. 3"));
-    EXPECT_EQ(shell::slideShowFailureText(21), QStringLiteral("Application requires Microsoft Windows 32-bit extensions."));
-    EXPECT_EQ(shell::slideShowFailureText(4), QStringLiteral("Erreur inconnue."));
 }
 
 TEST_F(CommandsTest, LearnerCommandsOpenTheirDialogs)
