@@ -69,7 +69,7 @@ inline constexpr QStringView kSeriesDHelpTip =
 inline constexpr QStringView kSeriesDClueBox =
     u"Indices";
 inline constexpr QStringView kSeriesDQuit =
-    u"&Arrêter";
+    u"&Quitter"; // Alt+Q, as in every series
 inline constexpr QStringView kSeriesDOk =
     u"OK";
 inline constexpr QStringView kSeriesDContinue =
