@@ -57,7 +57,8 @@ TEST(SeriesTQuestionFile, ReadsEveryBundledTextBlockByBlock)
 {
     const atelier::Compilation compiled = atelier::compileSources(QStringLiteral(ODRA_SOURCE_DIR "/data"));
     ASSERT_TRUE(compiled.ok());
-    for (int text = 0; text < 4; ++text) {
+    // Every text of the youth library, one per training plan.
+    for (int text = 0; text < 15; ++text) {
         SCOPED_TRACE(text);
         const QByteArray bytes =
             compiled.tree.files().value(QStringLiteral("jeunesse/serie_t/t%1.Que").arg(text));

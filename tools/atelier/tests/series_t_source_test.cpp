@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace odra::atelier {
 namespace {
 
@@ -286,25 +288,29 @@ TEST_F(SeriesTSourceTest, TwoSourcesForOneTextAreRefused)
     EXPECT_TRUE(result.diagnostics.first().message.contains(QStringLiteral("déjà écrit")));
 }
 
-// The four youth texts of the collection: readable, of the right length, and
-// their questions complete.
+// The youth texts of the collection, one per training plan: readable, of
+// the right length, their questions complete, and longer at the top of the
+// ladder (teenagers) than at its foot (eight-year-olds).
 TEST_F(SeriesTSourceTest, TheBundledTextsCompileWithinTheirLength)
 {
+    constexpr int kTexts = 15;
     const Compilation result = compileSources(QStringLiteral(ODRA_SOURCE_DIR "/data"));
     ASSERT_TRUE(result.ok()) << result.diagnostics.value(0).text().toStdString();
     // The adult library has its own texts beside these.
     const QStringList youth = result.tree.files().keys().filter(QRegularExpression(QStringLiteral("^jeunesse/serie_t/.*\\.tul$")));
-    EXPECT_EQ(youth.size(), 4);
+    EXPECT_EQ(youth.size(), kTexts);
     QSet<int> layouts;
-    for (int n = 0; n < 4; ++n) {
+    QList<qsizetype> lengths;
+    for (int n = 0; n < kTexts; ++n) {
         SCOPED_TRACE(n);
         const QString base = QStringLiteral("jeunesse/serie_t/t%1").arg(n);
         ASSERT_TRUE(result.tree.files().contains(base + QStringLiteral(".tul")));
         const QByteArray tul = result.tree.files().value(base + QStringLiteral(".tul"));
         type_of version;
         const TexteSerieT text = readTul(tul, version);
-        EXPECT_GE(text.words.size(), 400);
-        EXPECT_LE(text.words.size(), 900);
+        EXPECT_GE(text.words.size(), 350);
+        EXPECT_LE(text.words.size(), 1000);
+        lengths.append(text.words.size());
         EXPECT_GT(version.wordCount(), 0.0);
         EXPECT_GT(version.referenceScore(), 0.0);
         EXPECT_FALSE(text.header.title.isEmpty());
@@ -317,6 +323,8 @@ TEST_F(SeriesTSourceTest, TheBundledTextsCompileWithinTheirLength)
         for (int q = 0; q < 6; ++q)
             EXPECT_EQ(back.blocks.value(q).size(), kQuestionSentences[q]) << q;
     }
+    ASSERT_EQ(lengths.size(), kTexts);
+    EXPECT_LT(*std::max_element(lengths.begin(), lengths.begin() + 5), *std::min_element(lengths.end() - 5, lengths.end()));
     EXPECT_TRUE(layouts.contains(EnTete_T::Justified));
     EXPECT_TRUE(layouts.contains(EnTete_T::Ragged));
     EXPECT_GE(layouts.size(), 3);
