@@ -221,7 +221,7 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
             if (word.isEmpty())
                 fail(number, QStringLiteral("le mot-clé est vide"));
             compiler.countWordsOf(word);
-            block += toWin1252(word) + (key ? "*" : "") + kCrLf;
+            block += toWin1252(frenchTypography(word)) + (key ? "*" : "") + kCrLf;
         }
         if (count != kKeyWordLines || marked != kKeyWords)
             fail(p->line, QStringLiteral("«\u00A0@mots-clés\u00A0» doit avoir %1 mots, dont %2 marqués «\u00A0*\u00A0» (les vrais "
@@ -340,6 +340,8 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
         return std::nullopt;
 
     result.words = int(words.size());
+    result.title = bookTitle(read.header);
+    result.readability = measureReadability(words);
     result.tul = encodeSeriesTWords(read.header, words, compiler.words());
     result.que = que;
     return result;
