@@ -101,9 +101,9 @@ def text_units(path):
         line = raw.strip()
         if line.startswith("#"):
             continue
-        if line.startswith("@") and not re.match(r"@(titre|page)\b", line) or \
-                (line.startswith("@titre") and part in (None, "document")) or \
-                (line == "@titre" and part is not None):
+        # "@page" and "@titre <a title>" stand in a text; any other "@" line opens a part.
+        inline = line == "@page" or re.match(r"@titre\s+\S", line)
+        if line.startswith("@") and not inline:
             close()
             part = re.sub(r"\s+\d+$", "", line[1:].strip().lower())
             continue
@@ -162,7 +162,7 @@ def text_units(path):
             continue  # "genre : presse"
         if line.startswith("-"):
             close()
-            unit = Unit(path, fragment=part == "question" and False)
+            unit = Unit(path)
             line = line[1:].strip()
             if part == "document":
                 line = key_value(line)[1]
