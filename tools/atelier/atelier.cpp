@@ -80,7 +80,7 @@ QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, Q
 }
 
 // The Series A word lists under listes/, one per library.
-QList<SeriesAWords> compileWordLists(const QDir &sources, Diagnostics &diagnostics)
+QList<SeriesAWords> compileWordLists(const QDir &sources, Diagnostics &diagnostics, Diagnostics &warnings)
 {
     QStringList files;
     QDirIterator it(sources.filePath(QStringLiteral("listes")), {QStringLiteral("serie_a.txt")}, QDir::Files,
@@ -98,6 +98,7 @@ QList<SeriesAWords> compileWordLists(const QDir &sources, Diagnostics &diagnosti
         std::optional<SeriesAWords> list = compileSeriesAWords(path, file.readAll(), diagnostics);
         if (!list)
             continue;
+        warnings += list->warnings;
         const auto same = std::find_if(lists.cbegin(), lists.cend(),
                                        [&](const SeriesAWords &l) { return l.library == list->library; });
         if (same != lists.cend())
@@ -140,7 +141,7 @@ Compilation compileSources(const QString &sourcesDirectory)
     const QList<SeriesBooks> catalogues = groupBooks(books, result.diagnostics);
     QList<SeriesDText> seriesD;
     const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, result.diagnostics);
-    const QList<SeriesAWords> wordLists = compileWordLists(sources, result.diagnostics);
+    const QList<SeriesAWords> wordLists = compileWordLists(sources, result.diagnostics, result.warnings);
     if (!result.ok())
         return result;
 
@@ -166,8 +167,13 @@ Compilation compileSources(const QString &sourcesDirectory)
         const QString base = QStringLiteral("%1/serie_t/t%2").arg(libraryName(text.library)).arg(text.text);
         result.tree.addFile(base + QStringLiteral(".tul"), text.tul);
         result.tree.addFile(base + QStringLiteral(".Que"), text.que);
+        result.readability.append({text.library, text.text, text.title, text.readability});
         ++result.texts;
     }
+    std::sort(result.readability.begin(), result.readability.end(),
+              [](const TextReadability &a, const TextReadability &b) {
+                  return std::pair(a.library, a.text) < std::pair(b.library, b.text);
+              });
     for (const QString &library : {QStringLiteral("jeunesse"), QStringLiteral("adulte")})
         result.tree.addFile(library + QStringLiteral("/serie_d/mont1.dib"), seriesDFallbackPicture());
     for (const SeriesDText &text : std::as_const(seriesD)) {

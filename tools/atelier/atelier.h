@@ -7,6 +7,7 @@
 
 #include "tools/atelier/diagnostic.h"
 #include "tools/atelier/output_tree.h"
+#include "tools/atelier/readability.h"
 
 #include <QString>
 
@@ -21,6 +22,8 @@ struct Compilation
     Diagnostics diagnostics;
     int books = 0;
     int texts = 0; // reading-speed texts (serie_t/t<N>) and exploration texts (serie_d/d<N>)
+    QList<TextReadability> readability; // of each reading-speed text, by library and number
+    Diagnostics warnings;               // told, but nothing is refused for them
 
     bool ok() const { return diagnostics.isEmpty(); }
 };

@@ -10,7 +10,7 @@ namespace odra::atelier {
 QString Diagnostic::text() const
 {
     const QString where = line > 0 ? QStringLiteral("%1:%2").arg(file).arg(line) : file;
-    return QStringLiteral("%1: erreur\u00A0: %2").arg(where, message);
+    return QStringLiteral("%1: %2\u00A0: %3").arg(where, warning ? QStringLiteral("attention") : QStringLiteral("erreur"), message);
 }
 
 QString libraryName(int library)

@@ -12,8 +12,9 @@ struct Diagnostic
     QString file;
     int line = 0; // 1-based; 0 when the error concerns no particular line
     QString message;
+    bool warning = false; // told, but the sources are still compiled
 
-    // "file:line: erreur : message", the form editors know how to follow.
+    // "file:line: erreur : message" (or "attention"), the form editors know how to follow.
     QString text() const;
 };
 

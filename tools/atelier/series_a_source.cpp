@@ -95,11 +95,20 @@ std::optional<SeriesAWords> compileSeriesAWords(const QString &file, const QByte
         result.words.append(line);
     }
     for (int span = series_a_words::kShortestSpan; span <= series_a_words::kLongestSpan; ++span) {
-        if (perLength.value(span) < series_a_words::kWordsPerLengthAtLeast)
+        const int count = perLength.value(span);
+        if (count < series_a_words::kWordsPerLengthAtLeast)
             error(0, QStringLiteral("il faut au moins %1 éléments de %2 caractères (il y en a %3)")
                          .arg(series_a_words::kWordsPerLengthAtLeast)
                          .arg(span)
-                         .arg(perLength.value(span)));
+                         .arg(count));
+        else if (count < kWordsPerLengthWanted)
+            result.warnings.append({file, 0,
+                                    QStringLiteral("%1 éléments de %2 caractères seulement\u00A0; une liste livrée en a "
+                                                   "au moins %3, pour que l'élève les revoie rarement")
+                                        .arg(count)
+                                        .arg(span)
+                                        .arg(kWordsPerLengthWanted),
+                                    true});
     }
     if (diagnostics.size() > before)
         return std::nullopt;

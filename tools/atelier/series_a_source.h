@@ -13,12 +13,18 @@
 
 namespace odra::atelier {
 
+// Items of each span length a bundled list should give, so that a learner
+// who trains for months meets the same items seldom; fewer is told as a
+// warning (the exercise itself needs series_a_words::kWordsPerLengthAtLeast).
+inline constexpr int kWordsPerLengthWanted = 20;
+
 struct SeriesAWords
 {
     QString file;
     int library = 1;
     QStringList words; // in source order
     QByteArray compiled;
+    Diagnostics warnings; // lengths short of kWordsPerLengthWanted
 };
 
 // The library comes from the source's folder ("jeunesse" or "adulte").

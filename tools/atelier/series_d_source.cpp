@@ -5,6 +5,7 @@
 #include "tools/atelier/series_t_source.h"
 
 #include "platform/codec.h"
+#include "platform/typography.h"
 #include "records/series_d.h"
 #include "series/d/design.h"
 #include "series/d/font_metrics.h"
@@ -552,11 +553,12 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
                                     .arg(q));
         if (clues.size() != 2 || clues.contains(QString()))
             fail(section->line, QStringLiteral("la question %1 doit avoir deux lignes «\u00A0indice\u00A0: …\u00A0»").arg(q));
-        questionLines += toWin1252(question) + kCrLf;
+        questionLines += toWin1252(frenchTypography(question)) + kCrLf;
         for (int r = 0; r < reformulations.size(); ++r)
-            questionLines += (r == right ? QByteArray("*") : QByteArray()) + toWin1252(reformulations.at(r)) + kCrLf;
+            questionLines += (r == right ? QByteArray("*") : QByteArray()) +
+                             toWin1252(frenchTypography(reformulations.at(r))) + kCrLf;
         for (const QString &clue : clues)
-            clueLines += toWin1252(clue) + kCrLf;
+            clueLines += toWin1252(frenchTypography(clue)) + kCrLf;
 
         int answerPart = -1;
         int first = -1, last = -1;
@@ -733,15 +735,18 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
 
     const QChar separator = exo_d::itemSeparator(result.library);
     QByteArray que;
+    auto choiceLine = [&](const exo_d::Choices &choices) {
+        return toWin1252(frenchTypography(exo_d::encodeChoices(choices, separator))) + kCrLf;
+    };
     for (const ZoneItems &items : std::as_const(partItems))
-        que += toWin1252(exo_d::encodeChoices(*items.titles, separator)) + kCrLf;
+        que += choiceLine(*items.titles);
     for (const ZoneItems &items : std::as_const(partItems))
-        que += toWin1252(exo_d::encodeChoices(*items.keyWords, separator)) + kCrLf;
+        que += choiceLine(*items.keyWords);
     que += kCrLf;
     for (const Picture &picture : std::as_const(pictureList))
-        que += toWin1252(exo_d::encodeChoices(*picture.items.titles, separator)) + kCrLf;
+        que += choiceLine(*picture.items.titles);
     for (const Picture &picture : std::as_const(pictureList))
-        que += toWin1252(exo_d::encodeChoices(*picture.items.keyWords, separator)) + kCrLf;
+        que += choiceLine(*picture.items.keyWords);
     que += kCrLf + questionLines + kCrLf + clueLines;
     result.que = que;
 

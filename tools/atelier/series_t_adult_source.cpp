@@ -130,6 +130,16 @@ private:
     int m_words = 0;
 };
 
+// Spaces left out, three dots as one sign: the text sets French spacing
+// (a sign typed against its word stands apart), the book's sentence is as
+// typed, and both must still read alike.
+QString withoutSpaces(QString text)
+{
+    text.replace(QStringLiteral("..."), QString(QChar(0x2026)));
+    text.removeIf([](QChar c) { return c.isSpace(); });
+    return text;
+}
+
 QString plainText(const QList<Mot_T> &words)
 {
     QString text;
@@ -137,8 +147,7 @@ QString plainText(const QList<Mot_T> &words)
         if (word.style != Mot_T::Title) // the first sentence comes after the title
             text += word.text;
     }
-    text.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return text.simplified();
+    return withoutSpaces(text);
 }
 
 // The adult parts; "@titre" and "@page" belong to the text, and any other
@@ -198,7 +207,7 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
         words = compileTextPart(file, text->lines, diagnostics);
         if (words.isEmpty())
             fail(text->line, QStringLiteral("le texte est vide"));
-        else if (book && !plainText(words).startsWith(book->firstSentence.simplified()))
+        else if (book && !plainText(words).startsWith(withoutSpaces(book->firstSentence)))
             fail(text->line, QStringLiteral("le texte doit commencer par la première phrase de son livre (%1)\u00A0: «\u00A0%2\u00A0»")
                                  .arg(book->file, book->firstSentence));
     }
@@ -221,7 +230,7 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
             if (word.isEmpty())
                 fail(number, QStringLiteral("le mot-clé est vide"));
             compiler.countWordsOf(word);
-            block += toWin1252(word) + (key ? "*" : "") + kCrLf;
+            block += toWin1252(frenchTypography(word)) + (key ? "*" : "") + kCrLf;
         }
         if (count != kKeyWordLines || marked != kKeyWords)
             fail(p->line, QStringLiteral("«\u00A0@mots-clés\u00A0» doit avoir %1 mots, dont %2 marqués «\u00A0*\u00A0» (les vrais "
@@ -340,6 +349,8 @@ std::optional<SeriesTText> compileAdultSeriesTText(const QString &file, const QB
         return std::nullopt;
 
     result.words = int(words.size());
+    result.title = bookTitle(read.header);
+    result.readability = measureReadability(words);
     result.tul = encodeSeriesTWords(read.header, words, compiler.words());
     result.que = que;
     return result;

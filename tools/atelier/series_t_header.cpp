@@ -234,6 +234,11 @@ QString declaredValue(const QByteArray &bytes, const QString &key)
 
 QString declaredLibrary(const QByteArray &bytes) { return declaredValue(bytes, keys::library); }
 
+QString bookTitle(const SeriesTHeader &header)
+{
+    return header.book ? QString(header.book->title).replace(QStringLiteral("\\r\\n"), QStringLiteral(" ")) : QString();
+}
+
 QByteArray encodeSeriesTWords(const SeriesTHeader &header, const QList<Mot_T> &words, int countedWords)
 {
     TexteSerieT tul;
@@ -241,7 +246,7 @@ QByteArray encodeSeriesTWords(const SeriesTHeader &header, const QList<Mot_T> &w
     tul.version.setWordCount(header.questionWords.value_or(countedWords));
     tul.version.setReferenceScore(header.reference);
     if (header.book)
-        tul.header.title = QString(header.book->title).replace(QStringLiteral("\\r\\n"), QStringLiteral(" "));
+        tul.header.title = bookTitle(header);
     tul.header.layout = header.layout;
     tul.words = words;
     return tul.encode();

@@ -86,6 +86,9 @@ QString declaredValue(const QByteArray &bytes, const QString &key);
 // The canonical library a source's header declares.
 QString declaredLibrary(const QByteArray &bytes);
 
+// The title of the text's book on one line (its typed breaks made spaces).
+QString bookTitle(const SeriesTHeader &header);
+
 // The words file: the text's words behind its header and version record.
 // `countedWords` stands for the questions' length unless the header gives it.
 QByteArray encodeSeriesTWords(const SeriesTHeader &header, const QList<Mot_T> &words, int countedWords);

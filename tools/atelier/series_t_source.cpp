@@ -34,6 +34,49 @@ bool opensAWord(const QString &token)
     return openers.contains(token);
 }
 
+bool isNoBreak(QChar c) { return c == kNoBreakSpace || c == QChar(0x202F); }
+
+// A word as typed, cut where French typography wants a space: a guillemet
+// against its word ("«Viens»") and ; : ! ? against it ("Quoi?") stand
+// apart, so that they join it again with a no-break space. Three dots
+// become the ellipsis character. Empty pieces are dropped.
+QStringList typographicPieces(QString text)
+{
+    text.replace(QStringLiteral("..."), QString(QChar(0x2026)));
+    QStringList pieces;
+    if (text.size() > 1 && text.startsWith(QChar(u'«'))) {
+        pieces.append(QStringLiteral("«"));
+        text.remove(0, 1);
+        while (!text.isEmpty() && isNoBreak(text.front()))
+            text.remove(0, 1);
+    }
+    auto spaced = [](QChar c) { return c == u';' || c == u':' || c == u'!' || c == u'?' || c == u'»'; };
+    auto exclamation = [](QChar c) { return c == u'!' || c == u'?'; };
+    qsizetype lastLetter = text.size() - 1;
+    while (lastLetter >= 0 && !text.at(lastLetter).isLetterOrNumber())
+        --lastLetter;
+    QString piece;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // Only in the signs after the last letter: "12:30" and "aujourd'hui" stay whole.
+        const bool cut = i > lastLetter && spaced(c) && !piece.isEmpty() &&
+                         !(exclamation(c) && exclamation(piece.back()));
+        if (cut) {
+            while (!piece.isEmpty() && isNoBreak(piece.back()))
+                piece.chop(1);
+            if (!piece.isEmpty())
+                pieces.append(piece);
+            piece.clear();
+        }
+        if (i > lastLetter && isNoBreak(c))
+            continue;
+        piece += c;
+    }
+    if (!piece.isEmpty())
+        pieces.append(piece);
+    return pieces;
+}
+
 struct Token
 {
     QString text;
@@ -184,8 +227,11 @@ void Compiler::compileText(const SourcePart &section)
                     token.text += c;
                 }
             }
-            if (!token.text.isEmpty())
-                m_paragraph.append(token);
+            for (const QString &piece : typographicPieces(token.text)) {
+                Token split = token;
+                split.text = piece;
+                m_paragraph.append(split);
+            }
         }
     }
     flushParagraph();
@@ -309,6 +355,8 @@ std::optional<SeriesTText> compileSeriesTText(const QString &file, const QByteAr
         return std::nullopt;
 
     result.words = int(compiler.words.size());
+    result.title = bookTitle(read.header);
+    result.readability = measureReadability(compiler.words);
     result.tul = encodeSeriesTWords(read.header, compiler.words, questionWordCount);
     result.que = que;
     return result;

@@ -6,6 +6,7 @@
 
 #include "tools/atelier/book_source.h"
 #include "tools/atelier/diagnostic.h"
+#include "tools/atelier/readability.h"
 #include "records/series_t.h"
 
 #include <QByteArray>
@@ -29,6 +30,8 @@ struct SeriesTText
     int library = 1;
     int text = -1;
     int words = 0;
+    QString title; // its book's, on one line
+    Readability readability;
     QByteArray tul;
     QByteArray que;
 };

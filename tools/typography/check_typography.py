@@ -3,7 +3,7 @@
 
 Scans the string literals of the program's sources (tests and benchmarks
 aside), the help pages, the slide-show sources and the catalogues and
-question files the atelier compiled into the data root. A space before
+question files (of every series) the atelier compiled into the data root. A space before
 ; : ! ? or inside « » must be a non-breaking one (U+00A0, or the narrow
 U+202F), and three dots are written as the ellipsis character.
 
@@ -229,7 +229,7 @@ def main():
         for line, text in slide_texts(path):
             check(f"{path.relative_to(args.source)}:{line}", text)
     if args.data:
-        compiled = sorted(args.data.glob("*/couv/serie_*/refer_*.txt")) + sorted(args.data.glob("*/serie_t/*.Que"))
+        compiled = sorted(args.data.glob("*/couv/serie_*/refer_*.txt")) + sorted(args.data.glob("*/serie_*/*.Que"))
         if not compiled:
             faults.append(f"{args.data}: aucun catalogue ni fichier de questions compilé")
         for path in compiled:

@@ -94,6 +94,20 @@ TEST(AdultAtelier, TheSourceCompilesToTheBlocksTheSeriesReads)
     EXPECT_GT(tul->version.wordCount(), 150.0);
 }
 
+// The text sets French spacing round signs typed against their word; the
+// book's first sentence stays as typed, and still opens the text.
+TEST(AdultAtelier, TheFirstSentenceMatchesWhateverItsSpacing)
+{
+    const QByteArray typed = "Chaque samedi... la place s'emplit de «voix»!";
+    QByteArray source(testing::kAdultSource);
+    source.replace(testing::kAdultFirstSentence, typed);
+    atelier::Book book = adultBook(0);
+    book.firstSentence = QString::fromUtf8(typed);
+    atelier::Diagnostics diagnostics;
+    EXPECT_TRUE(atelier::compileAdultSeriesTText(QStringLiteral("t0.texte"), source, {book}, diagnostics))
+        << diagnostics.value(0).text().toStdString();
+}
+
 TEST(AdultAtelier, MistakesAreToldInFrenchWithTheirLine)
 {
     struct Case

@@ -35,8 +35,9 @@ TEST(SeriesASource, TheBundledListsCompileIntoBothLibraries)
         for (const QString &word : *words)
             ++perLength[series_a_words::lengthOf(word)];
         for (int length = series_a_words::kShortestSpan; length <= series_a_words::kLongestSpan; ++length)
-            EXPECT_GE(perLength.value(length), series_a_words::kWordsPerLengthAtLeast) << library << " " << length;
+            EXPECT_GE(perLength.value(length), kWordsPerLengthWanted) << library << " " << length;
     }
+    EXPECT_TRUE(result.warnings.isEmpty()) << result.warnings.value(0).text().toStdString();
 }
 
 TEST(SeriesASource, AWholeSourceKeepsItsWordsAndAccents)
@@ -49,6 +50,13 @@ TEST(SeriesASource, AWholeSourceKeepsItsWordsAndAccents)
     EXPECT_EQ(series_a_words::decode(list->compiled), list->words);
     EXPECT_TRUE(list->words.contains(QStringLiteral("forêt")));
     EXPECT_TRUE(list->words.contains(QStringLiteral("un verre d'eau")));
+    // Enough for the exercise, short of what a bundled list gives: told, not refused.
+    ASSERT_EQ(list->warnings.size(), series_a_words::kLongestSpan - series_a_words::kShortestSpan + 1);
+    EXPECT_TRUE(list->warnings.at(0).warning);
+    EXPECT_EQ(list->warnings.at(0).text(),
+              QStringLiteral("listes/adulte/serie_a.txt: attention\u00A0: 9 éléments de 5 caractères seulement\u00A0; une "
+                             "liste livrée en a au moins 20, pour que l'élève les revoie rarement"));
+    EXPECT_EQ(list->warnings.at(1).message.left(28), QStringLiteral("8 éléments de 6 caractères s"));
 }
 
 TEST(SeriesASource, FaultsAreNamedByTheirLine)

@@ -94,7 +94,7 @@ TEST_F(SeriesDSourceTest, TheGuideExampleCompilesAndReadsBack)
     EXPECT_EQ(q->partTitles.at(0).items.at(1), QStringLiteral("Un jardin pour tous"));
     EXPECT_EQ(q->partKeyWords.at(1).right, 2);
     EXPECT_EQ(q->pictureKeyWords.at(0).items.at(0), QStringLiteral("ombre"));
-    EXPECT_EQ(q->questions[0].text, QStringLiteral("Combien de familles ont demandé le terrain ?"));
+    EXPECT_EQ(q->questions[0].text, QStringLiteral("Combien de familles ont demandé le terrain\u00A0?")); // French spacing
     EXPECT_EQ(q->questions[0].right, 1);
     EXPECT_EQ(q->questions[2].right, 2);
     EXPECT_EQ(q->questions[9].clues.at(1), QStringLiteral("Regardez la dernière ligne du texte."));

@@ -288,6 +288,34 @@ TEST_F(SeriesTSourceTest, TwoSourcesForOneTextAreRefused)
     EXPECT_TRUE(result.diagnostics.first().message.contains(QStringLiteral("déjà écrit")));
 }
 
+// Punctuation typed against its word gets the space French typography
+// wants, as if it had been typed apart; three dots become the ellipsis.
+TEST(SeriesTTextTypography, SignsTypedAgainstTheirWordStandApart)
+{
+    const QChar nb(0x00A0);
+    struct Case
+    {
+        QString typed;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {QStringLiteral("«Viens» dit-il"), {QStringLiteral("«") + nb + QStringLiteral("Viens") + nb + QStringLiteral("» "), QStringLiteral("dit-il")}},
+        {QStringLiteral("Quoi? Oui!"), {QStringLiteral("Quoi") + nb + QStringLiteral("? "), QStringLiteral("Oui") + nb + QLatin1Char('!')}},
+        {QStringLiteral("C'est vrai?»."), {QStringLiteral("C'est "), QStringLiteral("vrai") + nb + QLatin1Char('?') + nb + QStringLiteral("».")}},
+        {QStringLiteral("Déjà?! Attends..."), {QStringLiteral("Déjà") + nb + QStringLiteral("?! "), QStringLiteral("Attends…")}},
+        {QStringLiteral("Midi : 12:30 pile"), {QStringLiteral("Midi") + nb + QStringLiteral(": "), QStringLiteral("12:30 "), QStringLiteral("pile")}},
+        {QStringLiteral("«Non;» fin"), {QStringLiteral("«") + nb + QStringLiteral("Non") + nb + QLatin1Char(';') + nb + QStringLiteral("» "), QStringLiteral("fin")}},
+    };
+    for (const Case &c : cases) {
+        Diagnostics diagnostics;
+        QStringList words;
+        for (const Mot_T &word : compileTextPart(QStringLiteral("essai.texte"), {{1, c.typed}}, diagnostics))
+            words.append(word.text);
+        EXPECT_TRUE(diagnostics.isEmpty()) << c.typed.toStdString();
+        EXPECT_EQ(words, c.words) << c.typed.toStdString();
+    }
+}
+
 // The youth texts of the collection, one per training plan: readable, of
 // the right length, their questions complete, and longer at the top of the
 // ladder (teenagers) than at its foot (eight-year-olds).
