@@ -151,20 +151,25 @@ namespace {
 
 using namespace adult;
 
-// The adult texts of the collection: of the right length, beginning with
-// their catalogue's first sentence, every block complete.
+// The adult texts of the collection, one per plan of the training: of the
+// right length and longer from one plan to the next, beginning with their
+// catalogue's first sentence, every block complete.
 TEST(AdultAtelier, TheBundledTextsCompileWithinTheirLength)
 {
+    constexpr int kPlans = 15;
     const atelier::Compilation result = atelier::compileSources(QStringLiteral(ODRA_SOURCE_DIR "/data"));
     ASSERT_TRUE(result.ok()) << result.diagnostics.value(0).text().toStdString();
     QSet<int> kinds;
-    for (int n = 0; n < 4; ++n) {
+    qsizetype previousWords = 0;
+    for (int n = 0; n < kPlans; ++n) {
         SCOPED_TRACE(n);
         const QString base = QStringLiteral("adulte/serie_t/t%1").arg(n);
         const std::optional<TexteSerieT> tul = TexteSerieT::decode(result.tree.files().value(base + ".tul"));
         ASSERT_TRUE(tul);
         EXPECT_GE(tul->words.size(), 700);
         EXPECT_LE(tul->words.size(), 1500);
+        EXPECT_GT(tul->words.size(), previousWords);
+        previousWords = tul->words.size();
         EXPECT_GT(tul->version.referenceScore(), 0.0);
         EXPECT_LE(tul->version.referenceScore(), 100.0);
 
@@ -188,7 +193,7 @@ TEST(AdultAtelier, TheBundledTextsCompileWithinTheirLength)
     // Five-line records: the first sentence is the fifth line of each.
     const QStringList catalogue = fromWin1252(result.tree.files().value("adulte/couv/serie_t/refer_t.txt"))
                                       .split(QLatin1Char('\n'));
-    EXPECT_GE(catalogue.size(), 4 * 5);
+    EXPECT_GE(catalogue.size(), kPlans * 5);
     EXPECT_EQ(catalogue.value(3 * 5), QStringLiteral("t3"));
     EXPECT_EQ(catalogue.value(3 * 5 + 4), QStringLiteral("Nul besoin d'un jardin pour récolter ses propres tomates."));
 }
