@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 python3-fonttools
   xvfb xauth imagemagick poppler-utils
   openbox x11-utils xdotool
+  desktop-file-utils appstream dpkg-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
