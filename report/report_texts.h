@@ -41,7 +41,7 @@ inline constexpr QStringView kReportTextHeading = u"Texte";
 inline constexpr QStringView kReportNoValue = u"—";
 
 // Commands of the learner view and the follow-up window.
-inline constexpr QStringView kPrintableReport = u"&Bilan imprimable";
+inline constexpr QStringView kPrintableReport = u"Bilan im&primable";
 inline constexpr QStringView kExportResults = u"E&xporter les résultats…";
 inline constexpr QStringView kReportQuestion = u"Que faire du bilan de %1\u00A0?";
 inline constexpr QStringView kReportHouseholdQuestion = u"Que faire du bilan de la famille\u00A0?";

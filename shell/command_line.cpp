@@ -51,7 +51,7 @@ QString commandLineHelp()
     QString help = texts::kCommandLineUsage.toString() + QStringLiteral("\n") + parser.applicationDescription()
                    + QStringLiteral("\n\n") + texts::kCommandLineOptions.toString() + QLatin1Char('\n');
     const auto line = [&](const QString &names, const QString &text) {
-        help += QStringLiteral("  %1%2\n").arg(names, -22).arg(text);
+        help += QStringLiteral("  %1%2\n").arg(names, -26).arg(text);
     };
     line(QStringLiteral("--repertoire <") + o.household.valueName() + QLatin1Char('>'), o.household.description());
     line(QStringLiteral("--donnees <") + o.data.valueName() + QLatin1Char('>'), o.data.description());

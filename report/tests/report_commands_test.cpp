@@ -2,7 +2,9 @@
 // what is written, and what is said when it cannot be.
 
 #include "platform/testing/pdf_print_setup.h"
+#include "platform/texts.h"
 #include "report/report_texts.h"
+#include "report/results_csv.h"
 #include "report/tests/report_fixture.h"
 #include "report/widgets/report_commands.h"
 
