@@ -110,7 +110,6 @@ TEST_F(ReportTest, OnePagePerLearnerWithTheExpectedTexts)
     const std::optional<QByteArray> pdf =
         reportPdf({learnerReport(learners[0], today), learnerReport(learners[1], today)});
     ASSERT_TRUE(pdf.has_value());
-    writeFile(QStringLiteral("/tmp/bilan_test.pdf"), *pdf);
     const QStringList pages = pagesOf(*pdf);
     ASSERT_EQ(pages.size(), 2) << pages.join(QStringLiteral("\n=====\n")).toStdString();
 
