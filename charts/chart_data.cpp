@@ -332,6 +332,14 @@ QList<PassValues> storedPasses(char series, int learner)
     }
 }
 
+PassValues passValues(const Resultat_A &result) { return valuesOf(result); }
+PassValues passValues(const Resultat_B &result) { return valuesOf(result); }
+PassValues passValues(const Resultat_C &result) { return valuesOf(result); }
+PassValues passValues(const Resultat_D &result) { return valuesOf(result); }
+PassValues passValues(const Resultat_E &result) { return valuesOf(result); }
+PassValues passValues(const Resultat_F &result) { return valuesOf(result); }
+PassValues passValues(const Resultat_T &result) { return valuesOf(result); }
+
 std::optional<QByteArray> takeFreeChoiceFile(char series, int learner)
 {
     FileSystem &fs = env().files();

@@ -87,6 +87,16 @@ WindowData fill(const WindowSpec &spec, const QList<PassValues> &passes, bool fr
 // first, from one read of the learner's results file.
 QList<PassValues> storedPasses(char series, int learner);
 
+// What the windows chart of one stored result: one of the passes of
+// storedPasses(), for a caller that already holds the records.
+PassValues passValues(const Resultat_A &result);
+PassValues passValues(const Resultat_B &result);
+PassValues passValues(const Resultat_C &result);
+PassValues passValues(const Resultat_D &result);
+PassValues passValues(const Resultat_E &result);
+PassValues passValues(const Resultat_F &result);
+PassValues passValues(const Resultat_T &result);
+
 // Reads the learner's free-choice file of the series (historiq/serie_x/
 // res<N>.cho) and deletes it, so a window opened again no longer shows that
 // exercise. nullopt when there is no such file.

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth imagemagick poppler-utils
   openbox x11-utils xdotool
   hunspell hunspell-fr python3-grammalecte
+  desktop-file-utils appstream dpkg-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)

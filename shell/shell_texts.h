@@ -25,4 +25,20 @@ inline constexpr QStringView kToolFreeChoice = u"Au choix";
 inline constexpr QStringView kToolSlideShow = u"Diaporama";
 inline constexpr QStringView kToolFollowUp = u"Suivi";
 
+// Command line.
+inline constexpr QStringView kCommandLineUsage = u"Utilisation : odra_famille [options]";
+inline constexpr QStringView kCommandLineDescription =
+    u"ODRA pour la famille : entraînement à la lecture pour toute la famille.";
+inline constexpr QStringView kCommandLineOptions = u"Options :";
+inline constexpr QStringView kOptionHelp = u"affiche cette aide";
+inline constexpr QStringView kOptionVersion = u"affiche la version et les dossiers de données trouvés";
+inline constexpr QStringView kOptionHousehold = u"répertoire du foyer (inscrits, résultats, historiques)";
+inline constexpr QStringView kOptionData = u"racine des données (bibliothèques Jeunesse et Adulte)";
+inline constexpr QStringView kOptionDirectoryValue = u"DOSSIER";
+inline constexpr QStringView kVersionDataRoot = u"Données : ";
+inline constexpr QStringView kVersionYouth = u"  bibliothèque Jeunesse : ";
+inline constexpr QStringView kVersionAdult = u"  bibliothèque Adulte : ";
+inline constexpr QStringView kVersionMissing = u" (absent)";
+inline constexpr QStringView kVersionMissingFeminine = u" (absente)";
+
 } // namespace odra::texts

@@ -1,3 +1,4 @@
+#include "report/widgets/report_commands.h"
 #include "roster/dialogs/suivi_inscrit.h"
 
 #include "platform/environment.h"
@@ -144,7 +145,11 @@ Suivi_Inscrit::Suivi_Inscrit(QWidget *parent, const QString &text) : QDialog(par
     close->setObjectName(QString::number(kClose));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &Suivi_Inscrit::Cache_Fenetre);
+    // Everyone's report and results.
+    const report::Learners everyone = [] { return position::enrolledLearners().value_or(QList<Donnees_Nom>()); };
     auto *bottom = new QHBoxLayout;
+    bottom->addWidget(report::reportButton(this, everyone));
+    bottom->addWidget(report::exportButton(this, everyone));
     bottom->addStretch();
     bottom->addWidget(close);
 

@@ -1,3 +1,4 @@
+#include "report/widgets/report_commands.h"
 #include "roster/dialogs/visualisation_inscrit.h"
 
 #include "charts/resultat_odra.h"
@@ -121,6 +122,22 @@ Visualisation_Inscrit::Visualisation_Inscrit(QWidget *parent) : QDialog(parent)
         m_charts.append(button);
     }
     charts->addStretch();
+    // The learner's report and results, on paper or in a spreadsheet.
+    const report::Learners selected = [this] {
+        QList<Donnees_Nom> who;
+        const std::optional<QList<Donnees_Nom>> all = position::enrolledLearners();
+        for (const Donnees_Nom &learner : all.value_or(QList<Donnees_Nom>())) {
+            if (learner.learner == m_learner)
+                who.append(learner);
+        }
+        return who;
+    };
+    m_report = report::reportButton(this, selected);
+    m_export = report::exportButton(this, selected);
+    for (QPushButton *button : {m_report, m_export}) {
+        button->setEnabled(false);
+        charts->addWidget(button);
+    }
 
     auto *body = new QHBoxLayout;
     body->setSpacing(18);
@@ -176,11 +193,15 @@ void Visualisation_Inscrit::showLearner()
     m_learner = learner ? learner->learner : -1;
     m_level = learner ? learner->library : -1;
     m_record->setEnabled(learner.has_value());
+    m_report->setEnabled(learner.has_value());
+    m_export->setEnabled(learner.has_value());
     if (!learner) {
         for (QLineEdit *edit : {m_plan, m_nextSeries, m_trainingTime, m_lastPassage})
             edit->clear();
         for (QPushButton *button : std::as_const(m_charts))
             button->setEnabled(false);
+        m_report->setEnabled(false);
+        m_export->setEnabled(false);
         m_libraryPicture->clear();
         m_libraryName->clear();
         return;

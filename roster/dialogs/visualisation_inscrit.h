@@ -70,6 +70,8 @@ private:
     QLabel *m_libraryPicture = nullptr;
     QLabel *m_libraryName = nullptr;
     QPushButton *m_record = nullptr;
+    QPushButton *m_report = nullptr; // "Bilan imprimable"
+    QPushButton *m_export = nullptr; // "Exporter les résultats…"
     QList<QPushButton *> m_charts; // A to F, then T
 };
 

@@ -1,13 +1,18 @@
 // etat_foyer: prints the state of a household — where its files are, who is
 // enrolled, where each learner stands in the training cycle and how many
 // results the store holds for each series. Read-only: it runs on a file
-// system that creates, changes and removes nothing.
+// system that creates, changes and removes nothing in the household.
+//
+// With --csv DIR it also writes every stored result into DIR, for a
+// spreadsheet: the household's file and one file per learner.
 
 #include "platform/directories.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "records/results.h"
+#include "report/results_csv.h"
 #include "results_store/resultat.h"
+#include "roster/dialogs/learner_position.h"
 #include "roster/gestion.h"
 
 #include <QCoreApplication>
@@ -111,6 +116,37 @@ void printLearner(QTextStream &out, const Donnees_Nom &r)
     out << QStringLiteral("      résultats\u00A0: ") << seriesCounts(r.learner) << '\n';
 }
 
+// The folder after --csv; empty without the option.
+QString csvFolder(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--csv"));
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+}
+
+// Writes the results of everyone enrolled; 0, or 1 when a file could not be
+// written (told on stderr).
+int exportCsv(QTextStream &out, const QString &folder)
+{
+    const std::optional<QList<Donnees_Nom>> learners = position::enrolledLearners(false);
+    if (!learners)
+        return 1;
+    QList<report::LearnerResults> results;
+    for (const Donnees_Nom &learner : *learners)
+        results.append(report::learnerResults(learner));
+    // The export writes outside the household, with the ordinary file system.
+    FileSystem writer;
+    const report::ExportResult written = report::exportHousehold(results, folder, writer);
+    out << QStringLiteral("\nRésultats exportés : %1 fichier(s)\n").arg(written.written.size());
+    for (const QString &path : written.written)
+        out << "  " << path << '\n';
+    out.flush();
+    if (!written.failed.isEmpty()) {
+        QTextStream(stderr) << QStringLiteral("Impossible d'écrire %1\n").arg(written.failed);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,6 +155,7 @@ int main(int argc, char **argv)
     ReadOnlyFiles files;
     env().setFiles(&files);
     dirs::applyCommandLine(app.arguments());
+    const QString csv = csvFolder(app.arguments());
     QTextStream out(stdout);
 
     out << "ODRA pour la famille — état du foyer\n";
@@ -133,7 +170,7 @@ int main(int argc, char **argv)
     switch (checkRosterAccess(true)) {
     case RosterAccess::Missing:
         out << "\nPas encore de liste des inscrits\u00A0: personne n'est inscrit.\n";
-        return 0;
+        return csv.isEmpty() ? 0 : exportCsv(out, csv);
     case RosterAccess::Unusable:
         return 1; // what cannot be opened, where and why: told on stderr
     case RosterAccess::Readable:
@@ -148,5 +185,5 @@ int main(int argc, char **argv)
         if (r->inUse)
             printLearner(out, *r);
     }
-    return 0;
+    return csv.isEmpty() ? 0 : exportCsv(out, csv);
 }

@@ -7,11 +7,14 @@
 #include "roster/dialogs/suivi_inscrit.h"
 #include "roster/dialogs/tests/follow_up_fixture.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace odra::testing {
 namespace {
@@ -304,6 +307,27 @@ TEST_F(FollowUpWindowTest, AHouseholdThatCannotBeOpenedIsToldAndOffersNoEnrolmen
         EXPECT_EQ(prompts.texts(), QStringList{texts::kRosterCannotOpen.toString().arg(c.where, c.reason)})
             << "not \"Il n'y a pas encore d'inscrit\"";
     }
+}
+
+TEST_F(FollowUpWindowTest, ItsReportIsEveryonesOneLearnerAPage)
+{
+    enrol({QStringLiteral("ROUX"), QStringLiteral("Ana"), false, 2, 0, 2, {QDate(2026, 1, 3), QDate(2026, 1, 9)}});
+    enrol({QStringLiteral("NOIR"), QStringLiteral("Max")});
+    Suivi_Inscrit window(nullptr, QString());
+    auto *report = child<QPushButton>(window, QStringLiteral("bilan"));
+    ASSERT_NE(report->menu(), nullptr);
+    QAction *pdf = report->menu()->findChild<QAction *>(QStringLiteral("bilan-pdf"));
+    ASSERT_NE(pdf, nullptr);
+    const QString path = temp.filePath(QStringLiteral("famille"));
+    prompts.scriptSaveFile({path, 0});
+    pdf->trigger();
+
+    ASSERT_EQ(prompts.fileRequests().size(), 1);
+    EXPECT_TRUE(prompts.fileRequests()[0].directory.endsWith(QStringLiteral("/bilan-famille.pdf")));
+    const QByteArray written = readFile(path + QStringLiteral(".pdf"));
+    EXPECT_TRUE(written.startsWith("%PDF")) << "no PDF at " << path.toStdString();
+    EXPECT_EQ(QString::fromLatin1(written).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 2);
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 } // namespace

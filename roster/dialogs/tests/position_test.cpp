@@ -1,4 +1,5 @@
 #include "charts/resultat_odra.h"
+#include "results_store/resultat.h"
 #include "roster/dialogs/dia_inscript.h"
 #include "roster/dialogs/learner_position.h"
 #include "roster/dialogs/tests/follow_up_fixture.h"
@@ -219,6 +220,33 @@ TEST_F(PositionDialogTest, AChartButtonOpensThatSeriesChartOfTheLearner)
     EXPECT_EQ(opened.learner, noir);
     EXPECT_FALSE(opened.official);
     EXPECT_FALSE(opened.freeChoice);
+}
+
+TEST_F(PositionDialogTest, ReportAndExportAreForTheLearnerSelected)
+{
+    Resultat().Set_Serie_B(noir, {66, 8, 240, 10, 200, 12, 160, 9000, 12500, 4, 0});
+    Resultat().Set_Serie_B(roux, {33, 8, 240, 10, 200, 12, 160, 8000, 9500, 5, 0});
+    const QString csv = temp.filePath(QStringLiteral("noir.csv"));
+    prompts.scriptSaveFile({csv, 0});
+    bool enabledBefore = true, enabledAfter = false;
+    Visualisation_Inscrit dialog(nullptr);
+    whenShown<Visualisation_Inscrit>([&](Visualisation_Inscrit *d) {
+        auto *exportResults = child<QPushButton>(d, QStringLiteral("export"));
+        enabledBefore = exportResults->isEnabled() || child<QPushButton>(d, QStringLiteral("bilan"))->isEnabled();
+        select(d, 1); // NOIR Max
+        enabledAfter = exportResults->isEnabled() && child<QPushButton>(d, QStringLiteral("bilan"))->isEnabled();
+        exportResults->click();
+        d->reject();
+    });
+    dialog.exec();
+
+    EXPECT_FALSE(enabledBefore);
+    EXPECT_TRUE(enabledAfter);
+    ASSERT_EQ(prompts.fileRequests().size(), 1);
+    EXPECT_TRUE(prompts.fileRequests()[0].directory.endsWith(QStringLiteral("/resultats-1-Max-NOIR.csv")));
+    const QStringList lines = QString::fromUtf8(readFile(csv)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2); // the heading and NOIR's one pass; nothing of ROUX
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1;NOIR;Max;B;1;"))) << lines[1].toStdString();
 }
 
 TEST_F(PositionDialogTest, ViewingLoopsThroughTheRecordUntilCancelled)

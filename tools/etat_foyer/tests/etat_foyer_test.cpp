@@ -1,6 +1,7 @@
 // The household report is read-only whatever state the household is in.
 
 #include "platform/paths.h"
+#include "results_store/resultat.h"
 #include "roster/tests/roster_fixture.h"
 
 #include <QDirIterator>
@@ -21,10 +22,10 @@ protected:
         QString out;
         QString err;
     };
-    Run report(const QString &household)
+    Run report(const QString &household, const QStringList &more = {})
     {
         QProcess process;
-        process.start(QStringLiteral(ODRA_ETAT_FOYER), {QStringLiteral("--repertoire"), household});
+        process.start(QStringLiteral(ODRA_ETAT_FOYER), QStringList{QStringLiteral("--repertoire"), household} + more);
         EXPECT_TRUE(process.waitForFinished(30000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
@@ -88,6 +89,33 @@ TEST_F(ReportTest, AHouseholdThatCannotBeOpenedIsNamedWithItsReason)
     EXPECT_TRUE(run.err.contains(QStringLiteral("ce n'est pas un répertoire")));
     EXPECT_FALSE(run.err.contains(QStringLiteral("autre poste")));
     EXPECT_EQ(tree(start()), before);
+}
+
+TEST_F(ReportTest, CsvExportWritesEveryLearnersResultsAndChangesNothingAtHome)
+{
+    enrol(QStringLiteral("Martin"), QStringLiteral("Élodie"));
+    enrol(QStringLiteral("Petit"), QStringLiteral("Jean"));
+    Resultat().Set_Serie_B(1, {66, 8, 240, 10, 200, 12, 160, 9000, 12500, 4, 0});
+    Resultat().Set_Serie_F(1, {62, 20, 15, 20, 3, 7, 9100});
+    const QStringList before = tree(start());
+    const QString folder = temp.filePath(QStringLiteral("tableur"));
+
+    const Run run = report(start(), {QStringLiteral("--csv"), folder});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Résultats exportés\u00A0: 3 fichier(s)"))) << run.out.toStdString();
+    const QByteArray household = readFile(folder + QStringLiteral("/resultats-famille.csv"));
+    EXPECT_TRUE(household.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(household.count("\r\n"), 3); // the heading and Jean's two passes
+    EXPECT_TRUE(QString::fromUtf8(household).contains(QStringLiteral(";Petit;Jean;B;1;")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/resultats-0-Élodie-Martin.csv")));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/resultats-1-Jean-Petit.csv")));
+    EXPECT_EQ(tree(start()), before);
+
+    // A folder that cannot be made: told, and the exit code says so.
+    writeFile(temp.filePath(QStringLiteral("occupe")), "x");
+    const Run refused = report(start(), {QStringLiteral("--csv"), temp.filePath(QStringLiteral("occupe/dedans"))});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("resultats-famille.csv"))) << refused.err.toStdString();
 }
 
 } // namespace
