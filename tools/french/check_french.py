@@ -33,6 +33,9 @@ DISABLED_RULES = {
     # code page of every data file, so "XIXe" is the right spelling here.
     "g2__typo_ordinaux_chiffres_romains_exposants",
 }
+# The word lists of a Series E hole (the pattern after "/" is not a word).
+HOLE_WORD_LISTS = ("propositions", "synonymes", "possibles", "autre genre", "autre nombre",
+                   "apostrophe", "mode ou temps")
 # Options turned off for fragments (word lists, key words, title choices):
 # they are not sentences, so a lower-case start is right.
 FRAGMENT_OPTIONS = {"maj": False}
@@ -110,6 +113,24 @@ def text_units(path):
         if part is None:
             continue  # the header
         if part in ("mise en page",):
+            continue
+        if part == "trou":
+            # A hole's helps are sentences; its word lists are words.
+            key, value = key_value(line)
+            if key in ("présence", "nature", "genre et nombre"):
+                unit = Unit(path)
+                unit.add(number, value)
+                close()
+            elif key in HOLE_WORD_LISTS:
+                for word in value.split(","):
+                    unit = Unit(path, fragment=True)
+                    unit.add(number, word.split("/")[0])
+                    close()
+            continue
+        if part in ("supports", "titres", "mots-clés", "mots-cles", "résumés") and line.startswith("-"):
+            close()
+            unit = Unit(path, fragment=part != "résumés")
+            unit.add(number, strip_marks(line[1:]))
             continue
         if not line:
             close()
@@ -195,9 +216,21 @@ def word_list_units(path):
     return units
 
 
+def signal_list_units(path):
+    """A Series C list: one word or group a line after its role letter."""
+    units = []
+    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.strip()
+        if line and not line.startswith("#") and not line.startswith("["):
+            unit = Unit(path, fragment=True)
+            unit.add(number, line[2:])
+            units.append(unit)
+    return units
+
+
 def sources(data, only):
     files = sorted(data.glob("textes/**/*.texte")) + sorted(data.glob("livres/**/*.livre")) + \
-        sorted(data.glob("listes/*/serie_a.txt"))
+        sorted(data.glob("listes/*/serie_a.txt")) + sorted(data.glob("listes/*/serie_c/*.liste"))
     if only:
         files = [f for f in files if any(str(f.relative_to(data)).startswith(o) for o in only)]
     for path in files:
@@ -205,6 +238,8 @@ def sources(data, only):
             yield from text_units(path)
         elif path.suffix == ".livre":
             yield from book_units(path)
+        elif path.suffix == ".liste":
+            yield from signal_list_units(path)
         else:
             yield from word_list_units(path)
 
@@ -259,11 +294,22 @@ def typography(text):
     return text
 
 
+def accepted_alarms():
+    """Grammalecte's alarms we have read and found wrong: (rule, words of the sentence)."""
+    alarms = []
+    for line in (HERE / "accepted_alarms.txt").read_text(encoding="utf-8").splitlines():
+        if line.strip() and not line.startswith("#"):
+            rule, words = line.split("|", 1)
+            alarms.append((rule.strip(), words.strip()))
+    return alarms
+
+
 def grammar(units):
     import grammalecte  # Debian's python3-grammalecte, under the system's Python
     checker = grammalecte.GrammarChecker("fr")
     engine = checker.getGCEngine()
     engine.setOptions(DISABLED_OPTIONS)
+    alarms = accepted_alarms()
     findings = []
     for unit in units:
         options = dict(engine.getOptions())
@@ -278,6 +324,9 @@ def grammar(units):
             if error["sRuleId"].startswith(tuple(DISABLED_RULES)):
                 continue
             start = error["nStart"]
+            around = text[max(0, start - 60):error["nEnd"] + 60].replace("\u00a0", " ")
+            if any(error["sRuleId"].startswith(rule) and words in around for rule, words in alarms):
+                continue
             excerpt = text[max(0, start - 20):error["nEnd"] + 20].replace("\u00a0", " ")
             findings.append((unit.path, unit.line_at(min(start, len(joined) - 1)),
                              f"grammaire\u00a0: {error['sMessage']} «\u00a0…{excerpt}…\u00a0» [{error['sRuleId']}]"))
