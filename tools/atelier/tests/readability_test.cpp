@@ -1,7 +1,10 @@
 #include "tools/atelier/readability.h"
+#include "tools/atelier/atelier.h"
 #include "tools/atelier/series_t_source.h"
 
 #include <gtest/gtest.h>
+
+#include <QMap>
 
 namespace odra::atelier {
 namespace {
@@ -65,6 +68,26 @@ TEST(Readability, TheTableGoesBetweenTheMarkersOfTheGuide)
     EXPECT_EQ(withReadabilityTable(updated, table), updated);
     EXPECT_TRUE(withReadabilityTable(QStringLiteral("sans repères\n"), table).isEmpty());
 }
+
+// The reading-speed texts follow the training plans: each library reads
+// harder from t0 to t14, and the children's text of a plan reads easier
+// than the adults' text of the same plan.
+TEST(Readability, TheBundledLibrariesClimbALadder)
+{
+    const Compilation result = compileSources(QStringLiteral(ODRA_SOURCE_DIR "/data"));
+    ASSERT_TRUE(result.ok());
+    QMap<int, double> lix[3];
+    for (const TextReadability &text : result.readability)
+        lix[text.library][text.text] = text.figures.lix();
+    for (int library : {1, 2}) {
+        ASSERT_EQ(lix[library].size(), 15) << "library " << library;
+        for (int n = 1; n < 15; ++n)
+            EXPECT_GT(lix[library][n], lix[library][n - 1]) << "library " << library << ", t" << n;
+    }
+    for (int n = 0; n < 15; ++n)
+        EXPECT_LT(lix[1][n], lix[2][n]) << "t" << n;
+}
+
 
 } // namespace
 } // namespace odra::atelier
