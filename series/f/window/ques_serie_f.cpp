@@ -197,14 +197,12 @@ void Ques_Serie_F::refresh()
 
 void Ques_Serie_F::focusFirstChoice()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_supports[0], m_titles[0], m_keyWords[0], m_summaries[0]}) {
-        for (QWidget *candidate = w; candidate; candidate = candidate->nextInFocusChain()) {
-            if (candidate->isEnabled() && candidate->focusPolicy() != Qt::NoFocus && isAncestorOf(candidate)) {
-                candidate->setFocus();
-                return;
-            }
-            if (candidate == m_validate)
-                break;
+    // Frozen groups are disabled: the first control the chain offers after
+    // them, the validate button when all are.
+    for (QWidget *w = m_supports[0]; w && w != m_validate; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && w != m_help) {
+            w->setFocus();
+            return;
         }
     }
     m_validate->setFocus();
