@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -128,8 +129,8 @@ Dial_Serie_F::Dial_Serie_F(const TextData &data, Card &card, Views &views, bool 
         ++m_step;
         QTimer::singleShot(0, this, [this] { nextStep(); });
     }, m_area);
-    auto *scroll = new FittingScrollArea(m_card, m_area);
-    m_area->addWidget(scroll);
+    m_cardScroll = new FittingScrollArea(m_card, m_area);
+    m_area->addWidget(m_cardScroll);
 }
 
 Dial_Serie_F::Dial_Serie_F(const TextData &data, const Historique_F &history, Views &views, QWidget *parent)
@@ -138,8 +139,8 @@ Dial_Serie_F::Dial_Serie_F(const TextData &data, const Historique_F &history, Vi
     m_history = &history;
     setWindowTitle(texts::kSeriesFReplayCaption.toString());
     m_card = new Ques_Serie_F(data.card, [this] { showCard(false); }, m_area);
-    auto *scroll = new FittingScrollArea(m_card, m_area);
-    m_area->addWidget(scroll);
+    m_cardScroll = new FittingScrollArea(m_card, m_area);
+    m_area->addWidget(m_cardScroll);
     for (int v = 0; v < kViews; ++v) {
         m_viewButtons[std::size_t(v)]->setEnabled(true);
         connect(m_viewButtons[std::size_t(v)], &QPushButton::clicked, this, [this, v] { replayView(v + 1); });
@@ -172,6 +173,12 @@ void Dial_Serie_F::showCard(bool shown)
     if (shown) {
         m_card->validateButton()->setDefault(true);
         m_card->focusFirstChoice();
+        // On a small screen the first open group may be further down, once laid out.
+        QTimer::singleShot(0, this, [this] {
+            // Its whole group, the group box the focused choice stands in.
+            if (QWidget *focused = m_card->focusWidget(); focused && focused->parentWidget())
+                m_cardScroll->ensureWidgetVisible(focused->parentWidget(), 0, 0);
+        });
     }
 }
 

@@ -18,6 +18,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace odra::exo_f {
@@ -72,6 +73,7 @@ private:
     QStackedWidget *m_area = nullptr;
     Serie_F *m_text = nullptr;
     Ques_Serie_F *m_card = nullptr;
+    QScrollArea *m_cardScroll = nullptr;
     std::array<QPushButton *, kViews> m_viewButtons{};
     QPushButton *m_cardButton = nullptr;
     QPushButton *m_help = nullptr;

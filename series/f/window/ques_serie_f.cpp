@@ -71,7 +71,8 @@ Ques_Serie_F::Ques_Serie_F(const CardContents &contents, QWidget *parent) : QWid
         return box;
     };
 
-    // Support and title side by side: two columns of three choices each.
+    // Support and title side by side, one choice under the other, so that
+    // the card stays narrow enough for a small screen at a large scale.
     auto *radios = new QHBoxLayout;
     auto radioColumn = [&](Group g, int number, const QString &title, auto &buttons, const auto &ids) {
         QGroupBox *box = makeBox(g, number, title);
@@ -79,9 +80,8 @@ Ques_Serie_F::Ques_Serie_F(const CardContents &contents, QWidget *parent) : QWid
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             auto *b = new QRadioButton(m_contents.choice(g, int(i)), box);
             b->setObjectName(id(ids[i]));
-            b->setAutoFillBackground(true);
             m_groups[std::size_t(g)]->addButton(b, int(i));
-            grid->addWidget(b, int(i % 3), int(i / 3));
+            grid->addWidget(b, int(i), 0);
             buttons[i] = b;
         }
         radios->addWidget(box, 1);
@@ -95,8 +95,7 @@ Ques_Serie_F::Ques_Serie_F(const CardContents &contents, QWidget *parent) : QWid
     for (int j = 0; j < kKeyWords; ++j) {
         auto *box = new QCheckBox(m_contents.keyWords[std::size_t(j)], keyBox);
         box->setObjectName(id(kFirstKeyWordId + j));
-        box->setAutoFillBackground(true);
-        keys->addWidget(box, j / 5, j % 5);
+        keys->addWidget(box, j / 4, j % 4);
         m_keyWords[std::size_t(j)] = box;
     }
     layout->addWidget(keyBox);
@@ -112,7 +111,6 @@ Ques_Serie_F::Ques_Serie_F(const CardContents &contents, QWidget *parent) : QWid
         auto *sentence = new QLabel(m_contents.summaries[std::size_t(i)], summaryBox);
         sentence->setObjectName(id(kSentenceIds[std::size_t(i)]));
         sentence->setWordWrap(true);
-        sentence->setAutoFillBackground(true);
         sentence->setBuddy(b);
         sentences->addWidget(b, i, 0, Qt::AlignTop);
         sentences->addWidget(sentence, i, 1);
@@ -242,9 +240,13 @@ void Ques_Serie_F::showPass(const PassAnswers &answers, int pass)
 
 void Ques_Serie_F::mark(QWidget *choice, std::optional<bool> right)
 {
+    // Buttons fill with their Button colour, the sentences with Window.
+    const QColor colour = right ? (*right ? kRightColour : kWrongColour) : QColor(Qt::white);
     QPalette p = choice->palette();
-    p.setColor(QPalette::Window, right ? (*right ? kRightColour : kWrongColour) : QColor(Qt::white));
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
     choice->setPalette(p);
+    choice->setAutoFillBackground(true);
     choice->setProperty("verdict", right ? QVariant(*right) : QVariant());
 }
 
