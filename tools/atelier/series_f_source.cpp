@@ -1,5 +1,6 @@
 #include "tools/atelier/series_f_source.h"
 
+#include "tools/atelier/sectioned_source.h"
 #include "tools/atelier/series_t_header.h"
 #include "tools/atelier/series_t_source.h"
 
@@ -17,7 +18,6 @@ namespace {
 using exo_f::CardContents;
 
 namespace key {
-const QString value = QStringLiteral("valeur");
 const QString title = QStringLiteral("titre");
 const QString supportCaption = QStringLiteral("rubrique support");
 const QString keyWordCaption = QStringLiteral("rubrique mots cles");
@@ -27,13 +27,6 @@ const QString summaryCaption = QStringLiteral("rubrique resume");
 // Private marks carried by a word through the text compiler: the views in
 // which it is blue, as bits 1, 2 and 4 above this base.
 constexpr char16_t kBlueMark = 0xE000;
-
-struct Section
-{
-    QString name; // canonical
-    int line = 0;
-    SourceLines lines;
-};
 
 class Compiler
 {
@@ -197,72 +190,18 @@ std::optional<SeriesFText> compileSeriesFText(const QString &file, const QByteAr
     const qsizetype errorsBefore = diagnostics.size();
     auto fail = [&](int line, const QString &message) { diagnostics.append({file, line, message}); };
 
-    // Header lines, then "@" sections.
-    int lastLine = 0;
-    QHash<QString, std::pair<int, QString>> values;
-    QList<Section> sections;
-    static const QStringList kKeys{keys::library,       keys::series,        keys::text,
-                                   key::value,          key::title,          key::supportCaption,
-                                   key::keyWordCaption, key::summaryCaption};
-    for (const auto &[number, line] : readSourceLines(file, source, diagnostics, &lastLine)) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('@'))) {
-            const QString name = canonicalKey(trimmed.mid(1));
-            for (const Section &known : std::as_const(sections)) {
-                if (known.name == name)
-                    fail(number, QStringLiteral("la partie «\u00A0%1\u00A0» est déjà ouverte ligne %2").arg(trimmed).arg(known.line));
-            }
-            sections.append({name, number, {}});
-            continue;
-        }
-        if (!sections.isEmpty()) {
-            sections.last().lines.append({number, line});
-            continue;
-        }
-        if (trimmed.isEmpty())
-            continue;
-        const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
-        const QString k = colon > 0 ? canonicalKey(trimmed.left(colon)) : QString();
-        if (!kKeys.contains(k))
-            fail(number, QStringLiteral("ligne d'en-tête inconnue\u00A0; les clés sont\u00A0: bibliothèque, série, texte, valeur, titre, "
-                                        "rubrique support, rubrique mots-clés, rubrique résumé"));
-        else if (values.contains(k))
-            fail(number, QStringLiteral("la clé «\u00A0%1\u00A0» est déjà donnée ligne %2").arg(trimmed.left(colon).trimmed())
-                             .arg(values.value(k).first));
-        else if (trimmed.mid(colon + 1).trimmed().isEmpty())
-            fail(number, QStringLiteral("la clé «\u00A0%1\u00A0» n'a pas de valeur").arg(trimmed.left(colon).trimmed()));
-        else
-            values.insert(k, {number, trimmed.mid(colon + 1).trimmed()});
-    }
-
+    const SectionedSource header = readSectionedSource(
+        file, source, {key::title, key::supportCaption, key::keyWordCaption, key::summaryCaption},
+        QStringLiteral("bibliothèque, série, texte, valeur, titre, rubrique support, rubrique mots-clés, rubrique résumé"),
+        {key::title}, 'F', books, diagnostics);
+    const auto &values = header.values;
+    const int lastLine = header.lastLine;
+    const int value = header.value;
     SeriesFText result;
     result.file = file;
-    for (const QString &k : {keys::library, keys::text, key::value, key::title}) {
-        if (!values.contains(k))
-            fail(sections.isEmpty() ? lastLine : sections.first().line,
-                 QStringLiteral("la clé «\u00A0%1\u00A0» manque dans l'en-tête").arg(k));
-    }
-    const QString libraryValue = canonicalKey(values.value(keys::library).second);
-    result.library = libraryValue == QLatin1String("jeunesse") ? 1 : libraryValue == QLatin1String("adulte") ? 2 : 0;
-    if (values.contains(keys::library) && result.library == 0)
-        fail(values.value(keys::library).first, QStringLiteral("la bibliothèque est «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»"));
-    bool ok = false;
-    result.text = values.value(keys::text).second.toInt(&ok);
-    result.textLine = values.value(keys::text).first;
-    if (values.contains(keys::text) && (!ok || result.text < 0 || result.text > 59)) {
-        fail(result.textLine, QStringLiteral("le numéro du texte est un nombre de 0 à 59"));
-        ok = false;
-    }
-    if (ok && result.library && !std::any_of(books.cbegin(), books.cend(), [&](const Book &b) {
-            return b.library == result.library && b.series == 'F' && b.text == result.text;
-        }))
-        fail(result.textLine, QStringLiteral("aucun livre ne déclare le texte F%1 de cette bibliothèque (il faut "
-                                             "data/livres/%2/serie_f/f%1.livre)")
-                                  .arg(result.text)
-                                  .arg(libraryName(result.library)));
-    const int value = values.value(key::value).second.toInt(&ok);
-    if (values.contains(key::value) && (!ok || value < -32768 || value > 32767))
-        fail(values.value(key::value).first, QStringLiteral("la valeur est un nombre de -32768 à 32767"));
+    result.library = header.library;
+    result.text = header.text;
+    result.textLine = header.textLine;
     const QString title = frenchTypography(values.value(key::title).second);
     constexpr qsizetype kTitleRoom = TexteSerieF::kTitleBlockSize - TexteSerieF::kTitleOffset - 1;
     if (title.size() > kTitleRoom)
@@ -271,7 +210,7 @@ std::optional<SeriesFText> compileSeriesFText(const QString &file, const QByteAr
     static const QStringList kParts{QStringLiteral("texte"), QStringLiteral("supports"), QStringLiteral("titres"),
                                     QStringLiteral("mots cles"), QStringLiteral("resumes")};
     QHash<QString, const Section *> parts;
-    for (const Section &section : std::as_const(sections)) {
+    for (const Section &section : std::as_const(header.sections)) {
         if (kParts.contains(section.name))
             parts.insert(section.name, &section);
         else
