@@ -190,16 +190,20 @@ TEST_F(SeriesFWindowTest, ReplayShowsEachPassInGreenAndRedAndEndsAfterTheFourVie
 
 TEST_F(SeriesFWindowTest, FreeChoiceLeftByTheExitStoresNothing)
 {
-    prompts.script({Button::Yes}); // yes, leave
     const int outcome = run({1, kLearner, false, false, 0}, [&](Dial_Serie_F &d) {
         if (d.viewRunning()) {
+            // During view 1: no exit, but the help of the view.
             EXPECT_FALSE(d.button(1500)->isEnabled());
+            ASSERT_TRUE(d.button(998)->isEnabled());
+            d.button(998)->click();
+            EXPECT_EQ(prompts.shown().last().text, odra::texts::text(texts::kSeriesFHelpView1));
             scheduler.runNext();
             return;
         }
         ASSERT_TRUE(d.cardShown());
         QPushButton *quit = d.button(1500);
         ASSERT_TRUE(quit->isVisible());
+        prompts.script({Button::Yes}); // yes, leave
         quit->click();
     });
     EXPECT_EQ(outcome, kAbandoned);

@@ -148,7 +148,11 @@ Dial_Serie_F::Dial_Serie_F(const TextData &data, const Historique_F &history, Vi
     connect(m_cardButton, &QPushButton::clicked, this, [this] { replayCard(); });
 }
 
-QPushButton *Dial_Serie_F::button(int number) const { return findChild<QPushButton *>(QString::number(number)); }
+QPushButton *Dial_Serie_F::button(int number) const
+{
+    // The card has its own help button 998: the dialog's are in its column.
+    return findChild<QFrame *>(QStringLiteral("1102"))->findChild<QPushButton *>(QString::number(number));
+}
 
 bool Dial_Serie_F::cardShown() const { return m_area->currentIndex() == 1; }
 

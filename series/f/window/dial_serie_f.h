@@ -39,7 +39,7 @@ public:
     bool cardShown() const;
     Serie_F *textWindow() const { return m_text; }
     Ques_Serie_F *card() const { return m_card; }
-    QPushButton *button(int number) const;
+    QPushButton *button(int number) const; // of the button column
 
     void reject() override {} // Escape and the close command do nothing
 
