@@ -4,6 +4,7 @@
 #include "tools/atelier/cover.h"
 #include "tools/atelier/series_a_source.h"
 #include "tools/atelier/series_d_source.h"
+#include "tools/atelier/series_f_source.h"
 #include "tools/atelier/series_t_adult_source.h"
 #include "tools/atelier/series_t_source.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 // The reading-speed texts under textes/, each checked against the books.
 QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, QList<SeriesDText> &seriesD,
-                                 Diagnostics &diagnostics)
+                                 QList<SeriesFText> &seriesF, Diagnostics &diagnostics)
 {
     QStringList files;
     QDirIterator it(sources.filePath(QStringLiteral("textes")), {QStringLiteral("*.texte")}, QDir::Files,
@@ -56,6 +57,19 @@ QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, Q
                                         QStringLiteral("le texte D%1 est déjà écrit dans %2").arg(text->text).arg(same->file)});
                 else
                     seriesD.append(*text);
+            }
+            continue;
+        }
+        if (isSeriesFSource(bytes)) {
+            if (std::optional<SeriesFText> text = compileSeriesFText(path, bytes, books, diagnostics)) {
+                const auto same = std::find_if(seriesF.cbegin(), seriesF.cend(), [&](const SeriesFText &t) {
+                    return t.library == text->library && t.text == text->text;
+                });
+                if (same != seriesF.cend())
+                    diagnostics.append({path, text->textLine,
+                                        QStringLiteral("le texte F%1 est déjà écrit dans %2").arg(text->text).arg(same->file)});
+                else
+                    seriesF.append(*text);
             }
             continue;
         }
@@ -140,7 +154,8 @@ Compilation compileSources(const QString &sourcesDirectory)
     }
     const QList<SeriesBooks> catalogues = groupBooks(books, result.diagnostics);
     QList<SeriesDText> seriesD;
-    const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, result.diagnostics);
+    QList<SeriesFText> seriesF;
+    const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, seriesF, result.diagnostics);
     const QList<SeriesAWords> wordLists = compileWordLists(sources, result.diagnostics, result.warnings);
     if (!result.ok())
         return result;
@@ -183,6 +198,12 @@ Compilation compileSources(const QString &sourcesDirectory)
         result.tree.addFile(base + QStringLiteral(".zon"), text.zones);
         for (const auto &[k, bytes] : text.pictures)
             result.tree.addFile(base + QStringLiteral(".im%1").arg(k), bytes);
+        ++result.texts;
+    }
+    for (const SeriesFText &text : std::as_const(seriesF)) {
+        const QString base = QStringLiteral("%1/serie_f/f%2").arg(libraryName(text.library)).arg(text.text);
+        result.tree.addFile(base + QStringLiteral(".tul"), text.tul);
+        result.tree.addFile(base + QStringLiteral(".Que"), text.que);
         ++result.texts;
     }
     for (const SeriesAWords &list : wordLists)

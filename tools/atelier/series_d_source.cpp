@@ -1,6 +1,7 @@
 #include "tools/atelier/series_d_source.h"
 
 #include "tools/atelier/illustration.h"
+#include "tools/atelier/sectioned_source.h"
 #include "tools/atelier/series_t_header.h"
 #include "tools/atelier/series_t_source.h"
 
@@ -26,7 +27,6 @@ using exo_d::Choices;
 using exo_d::View;
 
 namespace key {
-const QString value = QStringLiteral("valeur");
 const QString size = QStringLiteral("taille");
 const QString spacing = QStringLiteral("interligne");
 const QString titles = QStringLiteral("titres");
@@ -44,13 +44,6 @@ const QByteArray kCrLf("\r\n");
 // whose answer it holds, and the bold underlined style.
 constexpr char16_t kAnswerMark = 0xE000; // + question 1..10
 constexpr char16_t kUnderlineMark = 0xE0F0;
-
-struct Section
-{
-    QString name; // canonical
-    int line = 0;
-    SourceLines lines;
-};
 
 struct ZoneItems
 {
@@ -344,68 +337,19 @@ std::optional<SeriesDText> compileSeriesDText(const QString &file, const QByteAr
     const qsizetype errorsBefore = diagnostics.size();
     auto fail = [&](int line, const QString &message) { diagnostics.append({file, line, message}); };
 
-    // Header lines, then "@" sections.
-    int lastLine = 0;
-    QHash<QString, std::pair<int, QString>> values;
-    QList<Section> sections;
-    static const QStringList kKeys{keys::library, keys::series, keys::text, key::value, key::size, key::spacing};
-    for (const auto &[number, line] : readSourceLines(file, source, diagnostics, &lastLine)) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1Char('@'))) {
-            const QString name = canonicalKey(trimmed.mid(1));
-            for (const Section &known : std::as_const(sections)) {
-                if (known.name == name)
-                    fail(number, QStringLiteral("la partie «\u00A0%1\u00A0» est déjà ouverte ligne %2").arg(trimmed).arg(known.line));
-            }
-            sections.append({name, number, {}});
-            continue;
-        }
-        if (!sections.isEmpty()) {
-            sections.last().lines.append({number, line});
-            continue;
-        }
-        if (trimmed.isEmpty())
-            continue;
-        const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
-        const QString k = colon > 0 ? canonicalKey(trimmed.left(colon)) : QString();
-        if (!kKeys.contains(k))
-            fail(number, QStringLiteral("ligne d'en-tête inconnue\u00A0; les clés sont\u00A0: bibliothèque, série, texte, valeur, "
-                                        "taille, interligne"));
-        else if (values.contains(k))
-            fail(number, QStringLiteral("la clé «\u00A0%1\u00A0» est déjà donnée ligne %2").arg(trimmed.left(colon).trimmed())
-                             .arg(values.value(k).first));
-        else
-            values.insert(k, {number, trimmed.mid(colon + 1).trimmed()});
-    }
-
+    const SectionedSource header = readSectionedSource(
+        file, source, {key::size, key::spacing}, QStringLiteral("bibliothèque, série, texte, valeur, taille, interligne"), {},
+        'D', books, diagnostics);
+    const auto &values = header.values;
+    const QList<Section> &sections = header.sections;
+    const int lastLine = header.lastLine;
+    const int value = header.value;
     SeriesDText result;
     result.file = file;
-    for (const QString &k : {keys::library, keys::text, key::value}) {
-        if (!values.contains(k))
-            fail(sections.isEmpty() ? lastLine : sections.first().line,
-                 QStringLiteral("la clé «\u00A0%1\u00A0» manque dans l'en-tête").arg(k));
-    }
-    const QString libraryValue = canonicalKey(values.value(keys::library).second);
-    result.library = libraryValue == QLatin1String("jeunesse") ? 1 : libraryValue == QLatin1String("adulte") ? 2 : 0;
-    if (values.contains(keys::library) && result.library == 0)
-        fail(values.value(keys::library).first, QStringLiteral("la bibliothèque est «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»"));
+    result.library = header.library;
+    result.text = header.text;
+    result.textLine = header.textLine;
     bool ok = false;
-    result.text = values.value(keys::text).second.toInt(&ok);
-    result.textLine = values.value(keys::text).first;
-    if (values.contains(keys::text) && (!ok || result.text < 0 || result.text > 59)) {
-        fail(result.textLine, QStringLiteral("le numéro du texte est un nombre de 0 à 59"));
-        ok = false;
-    }
-    if (ok && result.library && !std::any_of(books.cbegin(), books.cend(), [&](const Book &b) {
-            return b.library == result.library && b.series == 'D' && b.text == result.text;
-        }))
-        fail(result.textLine, QStringLiteral("aucun livre ne déclare le texte D%1 de cette bibliothèque (il faut "
-                                             "data/livres/%2/serie_d/d%1.livre)")
-                                  .arg(result.text)
-                                  .arg(libraryName(result.library)));
-    const int value = values.value(key::value).second.toInt(&ok);
-    if (values.contains(key::value) && (!ok || value < -32768 || value > 32767))
-        fail(values.value(key::value).first, QStringLiteral("la valeur est un nombre de -32768 à 32767"));
     int points = kDefaultPoints;
     if (values.contains(key::size)) {
         points = values.value(key::size).second.toInt(&ok);

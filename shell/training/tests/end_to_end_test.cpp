@@ -16,6 +16,8 @@
 #include "roster/dialogs/iden_nom.h"
 #include "series/d/window/dial_serie_d.h"
 #include "series/d/window/run_series_d.h"
+#include "series/f/window/play_series_f.h"
+#include "series/f/window/run_series_f.h"
 #include "series/t/question_window/fond_serie_t.h"
 #include "series/t/question_window/message_t.h"
 #include "series/t/question_window/quest_serie_t.h"
@@ -62,7 +64,10 @@ public:
     }
     int Execute_Serie_E(int l, int n, bool t, int s) override { return m_linked.Execute_Serie_E(l, n, t, s); }
     int Execute_Historique_Serie_E(int l, int n) override { return m_linked.Execute_Historique_Serie_E(l, n); }
-    int Execute_Serie_F(int l, int n, bool t, bool h, int s) override { return m_linked.Execute_Serie_F(l, n, t, h, s); }
+    int Execute_Serie_F(int l, int n, bool t, bool h, int s) override
+    {
+        return exo_f::runSeriesF({l, n, t, h, s}, scheduler, mainFrameWindow());
+    }
     int Execute_Dial_Serie_T(int l, int n, bool t, long &v, int s) override { return m_linked.Execute_Dial_Serie_T(l, n, t, v, s); }
     int Execute_Fond_Serie_T(int l, int x, int n, bool t, long v, long &a) override
     {
@@ -118,7 +123,10 @@ protected:
 
     void answer(QWidget *window)
     {
-        if (FormSerie_T || FormSerie_A || FormSerie_D) {
+        if (FormSerie_F) {
+            note(QStringLiteral("chart F"));
+            ModalWatcher::close(window);
+        } else if (FormSerie_T || FormSerie_A || FormSerie_D) {
             note(FormSerie_T ? QStringLiteral("chart T") : FormSerie_A ? QStringLiteral("chart A") : QStringLiteral("chart D"));
             ModalWatcher::close(window);
         } else if (window->objectName() == QLatin1String("5505")) {
@@ -184,6 +192,8 @@ protected:
             end->button()->click();
         } else if (dynamic_cast<exo_d::Serie_D_Frame *>(window)) {
             // the frame waits for its exercise
+        } else if (exo_f::playSeriesF(window, series.scheduler)) {
+            note(QStringLiteral("series F"));
         } else if (QString::fromLatin1(window->metaObject()->className()).contains(QLatin1String("conseil"))) {
             note(QStringLiteral("advice"));
             ModalWatcher::close(window);
@@ -324,6 +334,30 @@ TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesD)
     prompts.clear();
     ASSERT_TRUE(run(command::kTraining, [&] { return !prompts.shown().isEmpty(); })) << opened.join(", ").toStdString();
     EXPECT_EQ(record(learner).nextSeries, 3);
+    EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
+}
+
+TEST_F(EndToEndTest, SeriesFClosesThePlanAndTheNextPlanStartsWithSeriesT)
+{
+    ASSERT_TRUE(run(command::kEnrol, [] { return Compte_Inscription() == 1; }));
+    const int learner = 0;
+    {
+        // The plan has come to its last series.
+        std::int32_t status = 0;
+        Gestion roster(nullptr, status);
+        Donnees_Nom r = *roster.Action_Nom(learner, true);
+        r.nextSeries = 6;
+        roster.Termine(r, learner);
+    }
+    opened.clear();
+    prompts.clear();
+    ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 0; })) << opened.join(", ").toStdString();
+    EXPECT_EQ(opened, (QStringList{"identification", "advice", "instructions", "cover", "series F", "chart F"}));
+    Resultat_F f;
+    ASSERT_EQ(Resultat().Get_Serie_F(learner, 0, f), 1);
+    EXPECT_EQ(f.text, 0);
+    EXPECT_TRUE(QFile::exists(paths::history('F', learner, paths::HistoryKind::Training)));
+    EXPECT_EQ(record(learner).completedPlans, 1);
     EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
 }
 
