@@ -100,9 +100,10 @@ bool Exercise::askHelp(int kind)
     return true;
 }
 
-QString Exercise::helpText(int kind) const
+QString Exercise::helpText(int kind) const { return helpTextOf(holeHelp(), kind); }
+
+QString helpTextOf(const Aide_E_Trou &h, int kind)
 {
-    const Aide_E_Trou &h = holeHelp();
     switch (kind) {
     case Related: return texts::text(texts::kSeriesERelatedInRed);
     case Presence: return h.presence;

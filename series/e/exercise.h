@@ -37,6 +37,10 @@ struct Outcome
     bool choiceDue = false;  // 18 proposals made: the four-word choice now
 };
 
+// What the help box shows for a help of a hole (empty for the silhouette:
+// the window draws the expected word in the silhouette font).
+QString helpTextOf(const Aide_E_Trou &hole, int kind);
+
 class Exercise
 {
 public:

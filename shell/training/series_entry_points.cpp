@@ -3,6 +3,8 @@
 #include "outside/exo_a/exo_a.h"
 #include "series/d/d_texts.h"
 #include "series/d/exo_d.h"
+#include "series/e/e_texts.h"
+#include "series/e/exo_e.h"
 #include "series/t/exo_t.h"
 #include "series/t/question_texts.h"
 #include "series/t_adulte/adult_texts.h"
@@ -19,6 +21,7 @@ void registerLinkedTexts()
     texts::registerSeriesTQuestionTexts();
     texts::registerSeriesTAdultTexts();
     texts::registerSeriesDTexts();
+    texts::registerSeriesETexts();
 }
 
 QWidget *LinkedSeries::parent() const { return m_workArea->window(); }
@@ -28,11 +31,11 @@ bool LinkedSeries::isAvailable(Series series) const
     switch (series) {
     case Series::A:
     case Series::D:
+    case Series::E:
     case Series::T:
         return true;
     case Series::B: // each of these comes with its own library
     case Series::C:
-    case Series::E:
     case Series::F:
         return false;
     }
@@ -50,11 +53,19 @@ int LinkedSeries::Execute_Serie_D(int library, int learner, int text, bool zoneS
     return odra::Execute_Serie_D(parent(), library, learner, text, zoneSet, training, history, offset);
 }
 
+int LinkedSeries::Execute_Serie_E(int library, int learner, bool training, int source)
+{
+    return odra::Execute_Serie_E(parent(), library, learner, training, source);
+}
+
+int LinkedSeries::Execute_Historique_Serie_E(int library, int learner)
+{
+    return odra::Execute_Historique_Serie_E(parent(), library, learner);
+}
+
 // Not linked yet: never called while isAvailable says so.
 int LinkedSeries::Execute_Serie_B(int, int, bool, bool, int &, int) { return kAbandoned; }
 int LinkedSeries::Execute_Serie_C(int, int, bool, int) { return kAbandoned; }
-int LinkedSeries::Execute_Serie_E(int, int, bool, int) { return kAbandoned; }
-int LinkedSeries::Execute_Historique_Serie_E(int, int) { return kAbandoned; }
 int LinkedSeries::Execute_Serie_F(int, int, bool, bool, int) { return kAbandoned; }
 
 int LinkedSeries::Execute_Dial_Serie_T(int library, int learner, bool training, long &speed, int source)
