@@ -15,6 +15,7 @@ namespace odra {
 struct Aide_E_Trou
 {
     static constexpr qsizetype kSize = 1552;
+    enum Offset : qsizetype { Expected = 0, Category = 1548 };
     // Field sizes, terminating NUL included.
     static constexpr qsizetype kExpectedSize = 22;
     static constexpr qsizetype kPatternSize = 22;

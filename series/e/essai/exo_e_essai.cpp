@@ -26,6 +26,7 @@
 #include "series/e/window/run_series_e.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
@@ -53,7 +54,13 @@ void type(Dial_Serie_E *d, const QString &word)
 {
     auto *answer = d->findChild<QLineEdit *>(QStringLiteral("511"));
     answer->setText(word);
-    QMetaObject::invokeMethod(answer, [answer] { emit answer->returnPressed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        answer,
+        [answer] {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(answer, &enter);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace

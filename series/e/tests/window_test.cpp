@@ -124,6 +124,7 @@ protected:
 TEST_F(SeriesEWindowTest, ATrainingOfTwelveHolesIsPlayedAndStored)
 {
     QStringList titles;
+    bool sawEnd = false;
     const int result = run([&] { return runSeriesE({1, kLearner, true, 0}, clock, nullptr); }, [&](QDialog &dialog) {
         auto &d = static_cast<Dial_Serie_E &>(dialog);
         const Exercise &e = d.exercise();
@@ -139,6 +140,7 @@ TEST_F(SeriesEWindowTest, ATrainingOfTwelveHolesIsPlayedAndStored)
             return;
         }
         if (e.finished()) {
+            sawEnd = true; // the Enter of the last word does not also leave
             QPushButton *leave = button(d, 513);
             EXPECT_EQ(leave->text(), QStringLiteral("&Sortir de cet exercice"));
             EXPECT_EQ(d.textView()->state().mode, TextView::Mode::Whole);
@@ -195,6 +197,7 @@ TEST_F(SeriesEWindowTest, ATrainingOfTwelveHolesIsPlayedAndStored)
         type(d, expectedWord);
     });
     EXPECT_EQ(result, 1);
+    EXPECT_TRUE(sawEnd);
     EXPECT_EQ(titles, (QStringList{"Aide\u00A0:\nRéseau lexical.", "Aide\u00A0:\nIndication grammaticale (NATURE)."}));
     ASSERT_GE(comments.size(), 4);
     EXPECT_EQ(comments[0], QStringLiteral("C’est ce mot,\nmais il y a un problème de majuscule."));

@@ -140,7 +140,7 @@ Dial_Serie_E::Dial_Serie_E(Exercise &exercise, const TexteSerieE &text, bool for
     m_mirror->setMinimumHeight(30);
     colour(m_mirror, colours::lightBlue);
     connect(m_answer, &QLineEdit::textChanged, m_mirror, &QLabel::setText);
-    connect(m_answer, &QLineEdit::returnPressed, this, [this] { submit(); });
+    // Enter reaches the dialog (the field passes it on): keyPressEvent submits.
 
     auto *listLabel = new QLabel(texts::kSeriesEProposalsLabel.toString(), this);
     m_list = new QListWidget(this);
@@ -344,6 +344,7 @@ void Dial_Serie_E::submit()
         m_title->setText(displayText(texts::text(texts::kSeriesEHelpTitleFirst + FollowingWords)));
         m_helpBox->setText(m_exercise.helpText(FollowingWords));
         showViewState();
+        refresh(); // R and P are closed: tier 2 may show
         m_counter->setText(QStringLiteral("%1/%2").arg(m_exercise.helpsUsed() + 1).arg(m_exercise.helpsAvailable(m_exercise.hole())));
     }
     showComment(typed, outcome.comment);
