@@ -3,6 +3,8 @@
 #include "series/e/e_texts.h"
 #include "series/e/exercise.h"
 
+#include <QLocale>
+
 namespace odra::exo_e {
 
 Replay::Replay(const Historique_E &history, const Aide_E &help) : m_history(history), m_help(help) {}
@@ -45,7 +47,7 @@ QString Replay::timeText() const
     if (proposalCount() == 0)
         return QString();
     const double seconds = record().times[std::size_t(m_proposal - 1)];
-    return texts::kSeriesEAfter.toString() + QString::number(seconds, 'g', 3) + texts::kSeriesESeconds.toString();
+    return texts::kSeriesEAfter.toString() + QLocale(QLocale::French).toString(seconds, 'g', 3) + texts::kSeriesESeconds.toString();
 }
 
 int Replay::helpKind() const

@@ -28,7 +28,7 @@ public:
 
     QString pointsText() const;   // "Points obtenus : " + the hole's score
     QString proposalText() const; // the word typed (or chosen)
-    QString timeText() const;     // "au bout de " + seconds, 3 significant digits, " s"
+    QString timeText() const;     // "au bout de " + seconds, 3 significant digits (French decimal comma), " s"
     QString commentText() const;  // the comment, or the four-word choice
     int helpKind() const;         // help asked after the proposal; -1 none, 20 the choice
     const Aide_E_Trou &holeHelp() const { return m_help.holes[std::size_t(m_hole)]; }

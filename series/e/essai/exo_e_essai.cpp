@@ -110,6 +110,7 @@ int main(int argc, char **argv)
             auto *d = dynamic_cast<Dial_Serie_E *>(top);
             if (d && d->exercise().finished()) {
                 playing = false;
+                acted = true;
                 QTimer::singleShot(seconds * 1000, [] { std::exit(0); });
                 return;
             }

@@ -85,7 +85,7 @@ TEST(Replay, EachProposalWithItsTimeCommentAndTheHelpAskedAfterIt)
     EXPECT_EQ(replay.proposalCount(), 3);
     EXPECT_EQ(replay.pointsText(), QStringLiteral("Points obtenus\u00A0: 0"));
     EXPECT_EQ(replay.proposalText(), QStringLiteral("non"));
-    EXPECT_EQ(replay.timeText(), QStringLiteral("au bout de 12.3 s"));
+    EXPECT_EQ(replay.timeText(), QStringLiteral("au bout de 12,3 s"));
     EXPECT_EQ(replay.commentText(), QStringLiteral("Cette réponse n’est pas la bonne."));
     EXPECT_EQ(replay.helpKind(), 6);
     replay.setProposal(2);

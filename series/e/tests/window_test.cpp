@@ -269,7 +269,7 @@ TEST_F(SeriesEWindowTest, TheReplayStepsThroughProposalsAndHoles)
         auto *upDown = r.findChild<QSpinBox *>(QStringLiteral("205"));
         EXPECT_EQ(points->text(), QStringLiteral("Points obtenus\u00A0: 9"));
         EXPECT_EQ(proposal->text(), QStringLiteral("maison"));
-        EXPECT_EQ(r.findChild<QLabel *>(QStringLiteral("524"))->text(), QStringLiteral("au bout de 7.25 s"));
+        EXPECT_EQ(r.findChild<QLabel *>(QStringLiteral("524"))->text(), QStringLiteral("au bout de 7,25 s"));
         EXPECT_EQ(r.findChild<QLabel *>(QStringLiteral("203"))->text(), QStringLiteral("Cette réponse n’est pas la bonne."));
         auto *silhouette = r.findChild<QCheckBox *>(QStringLiteral("212"));
         EXPECT_TRUE(silhouette->isChecked());

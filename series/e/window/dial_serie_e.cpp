@@ -46,7 +46,7 @@ HelpBox::HelpBox(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("512"));
     setFocusPolicy(Qt::NoFocus); // what is typed goes to the answer field
-    setMinimumHeight(110);
+    setMinimumHeight(60);
 }
 
 void HelpBox::setText(const QString &text)
@@ -137,7 +137,7 @@ Dial_Serie_E::Dial_Serie_E(Exercise &exercise, const TexteSerieE &text, bool for
     m_mirror = new QLabel(this);
     m_mirror->setObjectName(QStringLiteral("524"));
     m_mirror->setFont(serifFont(16, true));
-    m_mirror->setMinimumHeight(30);
+    m_mirror->setMinimumHeight(24);
     colour(m_mirror, colours::lightBlue);
     connect(m_answer, &QLineEdit::textChanged, m_mirror, &QLabel::setText);
     // Enter reaches the dialog (the field passes it on): keyPressEvent submits.
@@ -146,7 +146,7 @@ Dial_Serie_E::Dial_Serie_E(Exercise &exercise, const TexteSerieE &text, bool for
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("508"));
     m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setMinimumHeight(90);
+    m_list->setMinimumHeight(50);
     colour(m_list->viewport(), Qt::black, Qt::white);
 
     m_counterLabel = new QLabel(texts::kSeriesEHelpCount.toString(), this);
@@ -174,7 +174,7 @@ Dial_Serie_E::Dial_Serie_E(Exercise &exercise, const TexteSerieE &text, bool for
     m_title->setObjectName(QStringLiteral("514"));
     m_title->setFont(serifFont(13, true));
     m_title->setWordWrap(true);
-    m_title->setMinimumHeight(44);
+    m_title->setMinimumHeight(40);
     colour(m_title, colours::lightBlue);
     m_helpBox = new HelpBox(this);
 
@@ -188,7 +188,7 @@ Dial_Serie_E::Dial_Serie_E(Exercise &exercise, const TexteSerieE &text, bool for
     counterRow->addWidget(m_counterLabel);
     counterRow->addWidget(m_counter, 1);
     auto *side = new QVBoxLayout;
-    side->setSpacing(8);
+    side->setSpacing(6);
     side->addWidget(m_start);
     side->addWidget(m_countdownLabel);
     side->addWidget(m_answerLabel);

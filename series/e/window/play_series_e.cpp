@@ -27,7 +27,12 @@ bool playSeriesE(QWidget *window)
         if (d->property("playing").toBool())
             return true;
         d->setProperty("playing", true);
-        QTimer::singleShot(0, d, [d] {
+        QTimer::singleShot(0, d, [d, hole = e.hole()] {
+            // A comment closing may have moved the exercise on meanwhile.
+            if (d->exercise().finished() || d->exercise().hole() != hole) {
+                d->setProperty("playing", false);
+                return;
+            }
             auto *answer = d->findChild<QLineEdit *>(QStringLiteral("511"));
             answer->setText(d->exercise().holeHelp().expected); // accents: not typed key by key
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
