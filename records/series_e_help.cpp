@@ -1,29 +1,33 @@
 #include "records/series_e_help.h"
 
-#include "platform/codec.h"
-#include "platform/le.h"
+#include "records/field_codec.h"
 
 namespace odra {
 
-std::optional<Aide_E_Trou> Aide_E_Trou::decode(QByteArrayView bytes)
+void layout(auto &f, fields::Of<Aide_E_Trou> auto &h)
 {
-    if (bytes.size() < kSize)
-        return std::nullopt;
-    Aide_E_Trou hole;
-    hole.raw = bytes.first(kSize).toByteArray();
-    hole.expected = readFixedString(bytes, Expected, kExpectedSize);
-    hole.category = le::i32(bytes, Category);
-    return hole;
+    f.text(0, Aide_E_Trou::kExpectedSize, h.expected);
+    f.text(22, Aide_E_Trou::kPatternSize, h.pattern);
+    f.flag(44, h.related);
+    f.text(45, Aide_E_Trou::kPresenceSize, h.presence);
+    f.text(145, Aide_E_Trou::kNatureSize, h.nature);
+    f.text(249, Aide_E_Trou::kGenderNumberSize, h.genderNumber);
+    f.text(310, Aide_E_Trou::kWrongSize, h.wrong);
+    f.texts(348, Aide_E_Trou::kSynonymSize, h.synonyms);
+    f.texts(614, Aide_E_Trou::kOtherGenderSize, h.otherGender);
+    f.texts(704, Aide_E_Trou::kOtherNumberSize, h.otherNumber);
+    f.texts(800, Aide_E_Trou::kPossibleSize, h.possible);
+    f.texts(1152, Aide_E_Trou::kApostropheSize, h.apostrophe);
+    f.texts(1290, Aide_E_Trou::kModeTenseSize, h.modeTense);
+    f.i32(1548, h.category);
 }
 
-std::optional<Aide_E> Aide_E::decode(QByteArrayView bytes)
+void layout(auto &f, fields::Of<Aide_E> auto &h)
 {
-    if (bytes.size() < kSize)
-        return std::nullopt;
-    Aide_E help;
-    for (int i = 0; i < kHoles; ++i)
-        help.holes[std::size_t(i)] = *Aide_E_Trou::decode(bytes.sliced(kHeaderSize + i * Aide_E_Trou::kSize));
-    return help;
+    f.records(Aide_E::kHeaderSize, h.holes);
 }
+
+ODRA_CODEC_FROM_LAYOUT(Aide_E_Trou)
+ODRA_CODEC_FROM_LAYOUT(Aide_E)
 
 } // namespace odra

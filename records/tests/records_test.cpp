@@ -601,25 +601,80 @@ TEST(HistoriqueF, PassesMadeIsTheHighestPassWithASummary)
 } // namespace
 } // namespace odra
 
+#include "records/series_e.h"
 #include "records/series_e_help.h"
 
 namespace odra {
 namespace {
 
-TEST(SeriesEHelp, ReadsEachHolesWordAndCategoryAtTheirOffsets)
+TEST(SeriesEHelp, EveryFieldOfAHoleSitsAtItsOffset)
 {
     ASSERT_EQ(Aide_E::kSize, 2 + 12 * 1552);
-    QByteArray file(Aide_E::kSize, '\x55'); // no NUL anywhere: fields must stop at their end
-    const qsizetype hole3 = 2 + 3 * 1552;
-    file.replace(hole3, 6, QByteArray("chat\0\0", 6));
-    file.replace(hole3 + 1548, 4, QByteArray("\x07\0\0\0", 4));
+    Aide_E_Trou hole;
+    hole.expected = QStringLiteral("chat");
+    hole.pattern = QStringLiteral("c*at");
+    hole.related = true;
+    hole.presence = QStringLiteral("P");
+    hole.nature = QStringLiteral("N");
+    hole.genderNumber = QStringLiteral("G");
+    hole.wrong = QStringLiteral("a,b,c");
+    hole.synonyms[1] = QStringLiteral("matou/m*tou");
+    hole.otherGender[2] = QStringLiteral("chatte");
+    hole.otherNumber[1] = QStringLiteral("chats");
+    hole.possible[6] = QStringLiteral("tigre");
+    hole.apostrophe[5] = QStringLiteral("l'");
+    hole.modeTense[5] = QStringLiteral("t");
+    hole.category = 7;
+    const QByteArray bytes = hole.encode();
+    ASSERT_EQ(bytes.size(), 1552);
+    const struct { qsizetype offset; QByteArray value; } fields[] = {
+        {0, "chat\0"}, {22, "c*at\0"}, {44, "\x01"}, {45, "P\0"}, {145, "N\0"}, {249, "G\0"},
+        {310, "a,b,c\0"}, {348 + 38, "matou/m*tou\0"}, {614 + 2 * 30, "chatte\0"}, {704 + 48, "chats\0"},
+        {800 + 6 * 44, "tigre\0"}, {1152 + 5 * 23, "l'\0"}, {1290 + 5 * 43, "t\0"}, {1548, QByteArray("\x07\0\0\0", 4)}};
+    for (const auto &f : fields)
+        EXPECT_EQ(bytes.mid(f.offset, f.value.size()), f.value) << f.offset;
+    EXPECT_EQ(Aide_E_Trou::decode(bytes), hole);
 
+    // Fields stop at their end even without a NUL, and a short file is refused.
+    QByteArray file(Aide_E::kSize, '\x55');
+    file.replace(2 + 3 * 1552, 5, QByteArray("chat\0", 5));
     const std::optional<Aide_E> help = Aide_E::decode(file);
     ASSERT_TRUE(help);
     EXPECT_EQ(help->holes[3].expected, QStringLiteral("chat"));
-    EXPECT_EQ(help->holes[3].category, 7);
     EXPECT_EQ(help->holes[0].expected.size(), 22);
+    EXPECT_EQ(help->holes[0].pattern.size(), 22);
     EXPECT_FALSE(Aide_E::decode(file.left(Aide_E::kSize - 1)));
+}
+
+TEST(SeriesEText, WordsThenHoleTableThenRelatedWords)
+{
+    TexteSerieE text;
+    for (int i = 0; i < 13; ++i)
+        text.words.append(Mot_E{0, 0, 0, QStringLiteral("m%1 ").arg(i), Mot_E::Plain});
+    text.words[2].style = Mot_E::Title;
+    text.words[2].endOfLine = 1;
+    for (auto &list : text.related)
+        list.fill(-1);
+    for (int h = 0; h < 12; ++h)
+        text.holes[std::size_t(h)] = std::int16_t(h + 1);
+    text.related[1][0] = 12;
+    const QByteArray bytes = text.encode();
+    ASSERT_EQ(bytes.size(), 1036 + 13 * 47);
+    EXPECT_EQ(bytes.mid(52 + 2 * 47 + 4, 4), QByteArray("\x01m2 ", 4));
+    EXPECT_EQ(bytes.mid(52 + 2 * 47 + 45, 2), QByteArray("\x04\0", 2));
+    const qsizetype tables = 52 + 13 * 47;
+    EXPECT_EQ(bytes.mid(tables + 2, 2), QByteArray("\x02\0", 2));           // hole 1 is word 2
+    EXPECT_EQ(bytes.mid(tables + 24 + 80, 4), QByteArray("\x0c\0\xff\xff", 4)); // hole 1: word 12, end
+    const std::optional<TexteSerieE> back = TexteSerieE::decode(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->words, text.words);
+    EXPECT_EQ(back->holes, text.holes);
+    EXPECT_EQ(back->related, text.related);
+
+    EXPECT_FALSE(TexteSerieE::decode(bytes.left(1035)));
+    QByteArray badHole = bytes;
+    badHole[tables] = 13; // past the last word
+    EXPECT_FALSE(TexteSerieE::decode(badHole));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "outside/exo_a/exo_a.h"
 #include "series/d/d_texts.h"
 #include "series/d/exo_d.h"
+#include "series/e/e_texts.h"
+#include "series/e/exo_e.h"
 #include "series/f/exo_f.h"
 #include "series/f/f_texts.h"
 #include "series/t/exo_t.h"
@@ -21,6 +23,7 @@ void registerLinkedTexts()
     texts::registerSeriesTQuestionTexts();
     texts::registerSeriesTAdultTexts();
     texts::registerSeriesDTexts();
+    texts::registerSeriesETexts();
     texts::registerSeriesFTexts();
 }
 
@@ -31,12 +34,12 @@ bool LinkedSeries::isAvailable(Series series) const
     switch (series) {
     case Series::A:
     case Series::D:
+    case Series::E:
     case Series::F:
     case Series::T:
         return true;
     case Series::B: // each of these comes with its own library
     case Series::C:
-    case Series::E:
         return false;
     }
     return false;
@@ -53,6 +56,16 @@ int LinkedSeries::Execute_Serie_D(int library, int learner, int text, bool zoneS
     return odra::Execute_Serie_D(parent(), library, learner, text, zoneSet, training, history, offset);
 }
 
+int LinkedSeries::Execute_Serie_E(int library, int learner, bool training, int source)
+{
+    return odra::Execute_Serie_E(parent(), library, learner, training, source);
+}
+
+int LinkedSeries::Execute_Historique_Serie_E(int library, int learner)
+{
+    return odra::Execute_Historique_Serie_E(parent(), library, learner);
+}
+
 int LinkedSeries::Execute_Serie_F(int library, int learner, bool training, bool history, int source)
 {
     return odra::Execute_Serie_F(parent(), library, learner, training, history, source);
@@ -61,8 +74,6 @@ int LinkedSeries::Execute_Serie_F(int library, int learner, bool training, bool 
 // Not linked yet: never called while isAvailable says so.
 int LinkedSeries::Execute_Serie_B(int, int, bool, bool, int &, int) { return kAbandoned; }
 int LinkedSeries::Execute_Serie_C(int, int, bool, int) { return kAbandoned; }
-int LinkedSeries::Execute_Serie_E(int, int, bool, int) { return kAbandoned; }
-int LinkedSeries::Execute_Historique_Serie_E(int, int) { return kAbandoned; }
 
 int LinkedSeries::Execute_Dial_Serie_T(int library, int learner, bool training, long &speed, int source)
 {

@@ -4,6 +4,7 @@
 #include "tools/atelier/cover.h"
 #include "tools/atelier/series_a_source.h"
 #include "tools/atelier/series_d_source.h"
+#include "tools/atelier/series_e_source.h"
 #include "tools/atelier/series_f_source.h"
 #include "tools/atelier/series_t_adult_source.h"
 #include "tools/atelier/series_t_source.h"
@@ -29,7 +30,8 @@ namespace {
 
 // The reading-speed texts under textes/, each checked against the books.
 QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, QList<SeriesDText> &seriesD,
-                                 QList<SeriesFText> &seriesF, Diagnostics &diagnostics)
+                                 QList<SeriesEText> &seriesE, QList<SeriesFText> &seriesF,
+                                 Diagnostics &diagnostics)
 {
     QStringList files;
     QDirIterator it(sources.filePath(QStringLiteral("textes")), {QStringLiteral("*.texte")}, QDir::Files,
@@ -47,6 +49,19 @@ QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, Q
             continue;
         }
         const QByteArray bytes = file.readAll();
+        if (isSeriesESource(bytes)) {
+            if (std::optional<SeriesEText> text = compileSeriesEText(path, bytes, books, diagnostics)) {
+                const auto same = std::find_if(seriesE.cbegin(), seriesE.cend(), [&](const SeriesEText &t) {
+                    return t.library == text->library && t.text == text->text;
+                });
+                if (same != seriesE.cend())
+                    diagnostics.append({path, text->textLine,
+                                        QStringLiteral("le texte E%1 est déjà écrit dans %2").arg(text->text).arg(same->file)});
+                else
+                    seriesE.append(*text);
+            }
+            continue;
+        }
         if (isSeriesDSource(bytes)) {
             if (std::optional<SeriesDText> text = compileSeriesDText(path, bytes, books, diagnostics)) {
                 const auto same = std::find_if(seriesD.cbegin(), seriesD.cend(), [&](const SeriesDText &t) {
@@ -154,8 +169,9 @@ Compilation compileSources(const QString &sourcesDirectory)
     }
     const QList<SeriesBooks> catalogues = groupBooks(books, result.diagnostics);
     QList<SeriesDText> seriesD;
+    QList<SeriesEText> seriesE;
     QList<SeriesFText> seriesF;
-    const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, seriesF, result.diagnostics);
+    const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, seriesE, seriesF, result.diagnostics);
     const QList<SeriesAWords> wordLists = compileWordLists(sources, result.diagnostics, result.warnings);
     if (!result.ok())
         return result;
@@ -198,6 +214,12 @@ Compilation compileSources(const QString &sourcesDirectory)
         result.tree.addFile(base + QStringLiteral(".zon"), text.zones);
         for (const auto &[k, bytes] : text.pictures)
             result.tree.addFile(base + QStringLiteral(".im%1").arg(k), bytes);
+        ++result.texts;
+    }
+    for (const SeriesEText &text : std::as_const(seriesE)) {
+        const QString base = QStringLiteral("%1/serie_e/e%2").arg(libraryName(text.library)).arg(text.text);
+        result.tree.addFile(base + QStringLiteral(".tul"), text.tul);
+        result.tree.addFile(base + QStringLiteral(".aid"), text.aid);
         ++result.texts;
     }
     for (const SeriesFText &text : std::as_const(seriesF)) {

@@ -16,6 +16,8 @@
 #include "roster/dialogs/iden_nom.h"
 #include "series/d/window/dial_serie_d.h"
 #include "series/d/window/run_series_d.h"
+#include "series/e/window/dial_serie_e.h"
+#include "series/e/window/play_series_e.h"
 #include "series/f/window/play_series_f.h"
 #include "series/f/window/run_series_f.h"
 #include "series/t/question_window/fond_serie_t.h"
@@ -123,11 +125,12 @@ protected:
 
     void answer(QWidget *window)
     {
-        if (FormSerie_F) {
-            note(QStringLiteral("chart F"));
-            ModalWatcher::close(window);
-        } else if (FormSerie_T || FormSerie_A || FormSerie_D) {
-            note(FormSerie_T ? QStringLiteral("chart T") : FormSerie_A ? QStringLiteral("chart A") : QStringLiteral("chart D"));
+        if (FormSerie_T || FormSerie_A || FormSerie_D || FormSerie_E || FormSerie_F) {
+            note(FormSerie_T   ? QStringLiteral("chart T")
+                 : FormSerie_A ? QStringLiteral("chart A")
+                 : FormSerie_D ? QStringLiteral("chart D")
+                 : FormSerie_E ? QStringLiteral("chart E")
+                               : QStringLiteral("chart F"));
             ModalWatcher::close(window);
         } else if (window->objectName() == QLatin1String("5505")) {
             note(QStringLiteral("enrolment"));
@@ -192,6 +195,10 @@ protected:
             end->button()->click();
         } else if (dynamic_cast<exo_d::Serie_D_Frame *>(window)) {
             // the frame waits for its exercise
+        } else if (dynamic_cast<exo_e::Dial_Serie_E *>(window) && exo_e::playSeriesE(window)) {
+            note(QStringLiteral("series E"));
+        } else if (exo_e::playSeriesE(window)) {
+            // its comments and choices
         } else if (exo_f::playSeriesF(window, series.scheduler)) {
             note(QStringLiteral("series F"));
         } else if (QString::fromLatin1(window->metaObject()->className()).contains(QLatin1String("conseil"))) {
@@ -280,7 +287,7 @@ protected:
     bool seriesDBusy = false;
 };
 
-TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesD)
+TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesDThenSeriesE)
 {
     ASSERT_TRUE(run(command::kEnrol, [] { return Compte_Inscription() == 1; }));
     const int learner = 0;
@@ -329,11 +336,26 @@ TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesD)
     EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
     EXPECT_EQ(frame->workArea()->currentLearner(), -1);
 
-    // Third training: Series E is not in this version; the cycle stays there.
+    // Third training: Series E, every hole found, stored, its chart shown;
+    // the offer of Series B declined.
+    opened.clear();
+    prompts.clear();
+    prompts.script({Button::No});
+    ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 4; })) << opened.join(", ").toStdString();
+    EXPECT_EQ(opened, (QStringList{"identification", "advice", "instructions", "cover", "series E", "chart E"}));
+    Resultat_E e;
+    ASSERT_EQ(Resultat().Get_Serie_E(learner, 0, e), 1);
+    EXPECT_EQ(e.text, 0);
+    EXPECT_EQ(e.total, 120);
+    EXPECT_TRUE(QFile::exists(paths::history('E', learner, paths::HistoryKind::Training)));
+    EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
+    EXPECT_EQ(frame->workArea()->currentLearner(), -1);
+
+    // Fourth training: Series B is not in this version; the cycle stays there.
     opened.clear();
     prompts.clear();
     ASSERT_TRUE(run(command::kTraining, [&] { return !prompts.shown().isEmpty(); })) << opened.join(", ").toStdString();
-    EXPECT_EQ(record(learner).nextSeries, 3);
+    EXPECT_EQ(record(learner).nextSeries, 4);
     EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
 }
 
