@@ -1,6 +1,7 @@
 #include "shell/training/series_entry_points.h"
 
 #include "outside/exo_a/exo_a.h"
+#include "series/c/exo_c.h"
 #include "series/d/d_texts.h"
 #include "series/d/exo_d.h"
 #include "series/t/exo_t.h"
@@ -27,11 +28,11 @@ bool LinkedSeries::isAvailable(Series series) const
 {
     switch (series) {
     case Series::A:
+    case Series::C:
     case Series::D:
     case Series::T:
         return true;
     case Series::B: // each of these comes with its own library
-    case Series::C:
     case Series::E:
     case Series::F:
         return false;
@@ -50,9 +51,13 @@ int LinkedSeries::Execute_Serie_D(int library, int learner, int text, bool zoneS
     return odra::Execute_Serie_D(parent(), library, learner, text, zoneSet, training, history, offset);
 }
 
+int LinkedSeries::Execute_Serie_C(int library, int learner, bool training, int source)
+{
+    return odra::Execute_Serie_C(parent(), library, learner, training, source);
+}
+
 // Not linked yet: never called while isAvailable says so.
 int LinkedSeries::Execute_Serie_B(int, int, bool, bool, int &, int) { return kAbandoned; }
-int LinkedSeries::Execute_Serie_C(int, int, bool, int) { return kAbandoned; }
 int LinkedSeries::Execute_Serie_E(int, int, bool, int) { return kAbandoned; }
 int LinkedSeries::Execute_Historique_Serie_E(int, int) { return kAbandoned; }
 int LinkedSeries::Execute_Serie_F(int, int, bool, bool, int) { return kAbandoned; }
