@@ -6,6 +6,9 @@
 #include "platform/scheduler.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +67,50 @@ inline std::vector<double> bareTimerLateness(int count, int waitMs)
     next();
     loop.exec();
     return late;
+}
+
+// Prints the figures of `shownMs` against `nominalMs` (signed and absolute
+// error with their tails, the exposures more than 5 ms off), how late the
+// program woke, then the machine's floor measured now, in the same run.
+inline void printExposureFigures(QTextStream &out, const QString &series, const std::vector<double> &shownMs,
+                                 int nominalMs, const QString &measured, const std::vector<double> &lateMs)
+{
+    std::vector<double> errors, absolute;
+    for (double ms : shownMs) {
+        errors.push_back(ms - nominalMs);
+        absolute.push_back(std::abs(ms - nominalMs));
+    }
+    out << QStringLiteral("%1 : %2 expositions de %3 ms (plateforme %4)\n")
+               .arg(series)
+               .arg(shownMs.size())
+               .arg(nominalMs)
+               .arg(QGuiApplication::platformName());
+    out << QStringLiteral("  durée mesurée (%1)\n").arg(measured);
+    out << QStringLiteral("  erreur signée   : médiane %1 ms, 1er centile %2 ms, 99e centile %3 ms\n")
+               .arg(percentile(errors, 50), 0, 'f', 3)
+               .arg(percentile(errors, 1), 0, 'f', 3)
+               .arg(percentile(errors, 99), 0, 'f', 3);
+    out << QStringLiteral("  erreur absolue  : médiane %1 ms, 99e centile %2 ms, maximum %3 ms\n")
+               .arg(percentile(absolute, 50), 0, 'f', 3)
+               .arg(percentile(absolute, 99), 0, 'f', 3)
+               .arg(*std::max_element(absolute.begin(), absolute.end()), 0, 'f', 3);
+    QStringList off;
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        if (std::abs(errors[i]) > 5)
+            off << QStringLiteral("n° %1 (%2 ms)").arg(i + 1).arg(errors[i], 0, 'f', 1);
+    out << QStringLiteral("  expositions à plus de 5 ms du nominal : %1%2\n")
+               .arg(off.size())
+               .arg(off.isEmpty() ? QString() : QStringLiteral(" — ") + off.join(QStringLiteral(", ")));
+    out << QStringLiteral("  réveil du programme (tous les changements d'écran) : retard médian %1 ms, "
+                          "99e centile %2 ms\n")
+               .arg(percentile(lateMs, 50), 0, 'f', 3)
+               .arg(percentile(lateMs, 99), 0, 'f', 3);
+    const std::vector<double> bare = bareTimerLateness(int(shownMs.size()), 20);
+    out << QStringLiteral("  plancher de la machine (minuterie seule, %1 attentes de 20 ms) : retard médian %2 ms, "
+                          "99e centile %3 ms\n")
+               .arg(bare.size())
+               .arg(percentile(bare, 50), 0, 'f', 3)
+               .arg(percentile(bare, 99), 0, 'f', 3);
 }
 
 } // namespace odra::bench

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QStringList>
 #include <QTextStream>
 #include <QTimer>
 
@@ -23,7 +22,6 @@ namespace {
 
 using namespace odra;
 using namespace odra::exo_c;
-using bench::percentile;
 
 constexpr int kExercises = 2;
 constexpr int kNominalMs = 180;
@@ -77,40 +75,8 @@ int main(int argc, char **argv)
             shownMs.push_back(double(ns) / 1e6);
     }
 
-    std::vector<double> errors, absolute;
-    for (double ms : shownMs) {
-        errors.push_back(ms - kNominalMs);
-        absolute.push_back(std::abs(ms - kNominalMs));
-    }
-    out << QStringLiteral("Série C : %1 expositions de %2 ms (plateforme %3)\n")
-               .arg(shownMs.size())
-               .arg(kNominalMs)
-               .arg(QGuiApplication::platformName());
-    out << QStringLiteral("  durée mesurée (fin du tracé de l'élément -> fin du tracé de sa silhouette)\n");
-    out << QStringLiteral("  erreur signée   : médiane %1 ms, 1er centile %2 ms, 99e centile %3 ms\n")
-               .arg(percentile(errors, 50), 0, 'f', 3)
-               .arg(percentile(errors, 1), 0, 'f', 3)
-               .arg(percentile(errors, 99), 0, 'f', 3);
-    out << QStringLiteral("  erreur absolue  : médiane %1 ms, 99e centile %2 ms, maximum %3 ms\n")
-               .arg(percentile(absolute, 50), 0, 'f', 3)
-               .arg(percentile(absolute, 99), 0, 'f', 3)
-               .arg(*std::max_element(absolute.begin(), absolute.end()), 0, 'f', 3);
-    QStringList late;
-    for (std::size_t i = 0; i < errors.size(); ++i)
-        if (std::abs(errors[i]) > 5)
-            late << QStringLiteral("n° %1 (%2 ms)").arg(i + 1).arg(errors[i], 0, 'f', 1);
-    out << QStringLiteral("  expositions à plus de 5 ms du nominal : %1%2\n")
-               .arg(late.size())
-               .arg(late.isEmpty() ? QString() : QStringLiteral(" — ") + late.join(QStringLiteral(", ")));
-    out << QStringLiteral("  réveil du programme (tous les changements d'écran) : retard médian %1 ms, "
-                          "99e centile %2 ms\n")
-               .arg(percentile(scheduler.lateMs, 50), 0, 'f', 3)
-               .arg(percentile(scheduler.lateMs, 99), 0, 'f', 3);
-    const std::vector<double> bare = bench::bareTimerLateness(int(shownMs.size()), 20);
-    out << QStringLiteral("  plancher de la machine (minuterie seule, %1 attentes de 20 ms) : retard médian %2 ms, "
-                          "99e centile %3 ms\n")
-               .arg(bare.size())
-               .arg(percentile(bare, 50), 0, 'f', 3)
-               .arg(percentile(bare, 99), 0, 'f', 3);
+    bench::printExposureFigures(out, QStringLiteral("Série C"), shownMs, kNominalMs,
+                                QStringLiteral("fin du tracé de l'élément -> fin du tracé de sa silhouette"),
+                                scheduler.lateMs);
     return 0;
 }

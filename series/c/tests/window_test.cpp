@@ -150,7 +150,7 @@ TEST_F(SeriesCWindowTest, ATrainingAnsweredWithKeysAndButtonsShowsEachListAndIsS
 
     ASSERT_EQ(results.size(), 6);
     const ResultBoxSeen &first = results.at(0);
-    EXPECT_EQ(first.signal, QStringLiteral("\ncontent"));
+    EXPECT_EQ(first.signal, QStringLiteral("content"));
     EXPECT_EQ(first.missedSignals, QStringLiteral("0"));
     EXPECT_EQ(first.signalCount, QStringLiteral("3"));
     EXPECT_EQ(first.missedSynonyms, QStringLiteral("1"));

@@ -84,7 +84,7 @@ ListResultBox::ListResultBox(const QString &signal, int listNumber, const ListTa
     picture->setPixmap(listPicture(listNumber));
     auto *heading = new QLabel(texts::kSeriesCListNumber.toString().arg(listNumber), this);
     heading->setFont(sansFont(14, true));
-    auto *group = new QLabel(displayText(QStringLiteral("\r\n") + signal), this);
+    auto *group = new QLabel(signal, this);
     group->setObjectName(QStringLiteral("943"));
     group->setFont(serifFont(18, true));
     group->setAlignment(Qt::AlignCenter);
@@ -96,6 +96,7 @@ ListResultBox::ListResultBox(const QString &signal, int listNumber, const ListTa
                       int totalValue, QStringView confusedTitle, const QString &confused, const QStringList &items) {
         grid->addWidget(titleLabel(title, this), 0, at);
         auto *row = new QHBoxLayout;
+        row->setSpacing(8);
         row->addWidget(new QLabel(texts::kSeriesCMissed.toString(), this));
         row->addWidget(count(missed, missedValue, true, this));
         row->addWidget(new QLabel(texts::kSeriesCOutOf.toString(), this));
@@ -114,6 +115,9 @@ ListResultBox::ListResultBox(const QString &signal, int listNumber, const ListTa
     grid->setRowStretch(3, 1);
     auto *content = new QWidget(this);
     content->setLayout(grid);
+    // Polished now, so the room the scroll area asks for is the room shown.
+    for (QWidget *w : content->findChildren<QWidget *>())
+        w->ensurePolished();
 
     m_continue = new QPushButton(texts::kSeriesCContinue.toString(), this);
     m_continue->setObjectName(QStringLiteral("1"));
@@ -131,9 +135,21 @@ ListResultBox::ListResultBox(const QString &signal, int listNumber, const ListTa
     layout->setSpacing(10);
     layout->addLayout(top);
     layout->addWidget(group);
-    layout->addWidget(new FittingScrollArea(content, this), 1);
+    auto *area = new FittingScrollArea(content, this);
+    // Short tallies are shown whole; long lists of confusions scroll.
+    area->setMinimumHeight(std::min(content->sizeHint().height() + 8, 12 * area->fontMetrics().lineSpacing()));
+    layout->addWidget(area, 1);
     layout->addWidget(m_continue, 0, Qt::AlignRight);
     centreOnFirstShow(this, m_continue);
+}
+
+// A frame of its own: the box stands out of the white exercise even where
+// no window manager draws one.
+void ListResultBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(colours::lightBlue, 3));
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 } // namespace odra::exo_c

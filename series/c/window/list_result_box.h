@@ -21,6 +21,9 @@ public:
     QPushButton *continueButton() const { return m_continue; }
     void reject() override {} // answered by its button only
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QPushButton *m_continue;
 };

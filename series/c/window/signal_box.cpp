@@ -10,6 +10,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace odra::exo_c {
@@ -89,6 +90,15 @@ SignalBox::SignalBox(const QString &signal, int listNumber, bool training, bool 
     layout->addLayout(buttons);
     setTabOrder(m_quit, m_continue);
     centreOnFirstShow(this, m_continue);
+}
+
+// A frame of its own: the box stands out of the white exercise even where
+// no window manager draws one.
+void SignalBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(colours::lightBlue, 3));
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 } // namespace odra::exo_c

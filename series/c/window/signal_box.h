@@ -20,6 +20,9 @@ public:
     QPushButton *quitButton() const { return m_quit; }
     void reject() override {} // Escape and close do not leave
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     bool m_formal;
     QPushButton *m_continue;
