@@ -2,23 +2,20 @@
 // window, on the real precise scheduler. For each exposure, the time the word
 // stayed on screen is measured from the end of the paint that shows it to the
 // end of the paint that erases it, and compared with the nominal 150 ms.
-// Prints the median and the 99th percentile of the error, then the machine's
+// Prints the error with its tails, then the machine's
 // floor: the same scheduler timing bare waits. Run it on a real display or
 // under xvfb-run.
 
+#include "bench/exposure_figures.h"
 #include "outside/exo_a/exercise_window.h"
 #include "outside/exo_a/presentation.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringList>
 #include <QTextStream>
 #include <QTimer>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -43,60 +40,6 @@ Historique_A nominalRun()
     return h;
 }
 
-// Notes how late each change of the screen started, to tell a late wake-up
-// from a slow paint.
-class WatchedScheduler final : public Scheduler
-{
-public:
-    explicit WatchedScheduler(Scheduler &inner) : m_inner(inner) {}
-    qint64 nowNs() const override { return m_inner.nowNs(); }
-    void at(qint64 deadlineNs, std::function<void()> action) override
-    {
-        m_inner.at(deadlineNs, [this, deadlineNs, action = std::move(action)] {
-            lateMs.push_back(double(m_inner.nowNs() - deadlineNs) / 1e6);
-            action();
-        });
-    }
-    void cancel() override { m_inner.cancel(); }
-
-    std::vector<double> lateMs;
-
-private:
-    Scheduler &m_inner;
-};
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const double rank = p / 100.0 * double(values.size() - 1);
-    const auto low = std::size_t(std::floor(rank));
-    const auto high = std::min(values.size() - 1, low + 1);
-    return values[low] + (values[high] - values[low]) * (rank - double(low));
-}
-
-// The machine's floor: the same precise scheduler with nothing to paint,
-// asked for 200 waits of 20 ms; how late each one ends.
-std::vector<double> bareTimerLateness()
-{
-    PreciseScheduler scheduler;
-    std::vector<double> late;
-    QEventLoop loop;
-    const auto next = [&](auto &&self) -> void {
-        if (late.size() == std::size_t(kExposures)) {
-            loop.quit();
-            return;
-        }
-        const qint64 deadline = scheduler.nowNs() + 20'000'000;
-        scheduler.at(deadline, [&, deadline, self] {
-            late.push_back(double(scheduler.nowNs() - deadline) / 1e6);
-            self(self);
-        });
-    };
-    next(next);
-    loop.exec();
-    return late;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -105,7 +48,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     std::vector<double> shownMs;
     PreciseScheduler precise;
-    WatchedScheduler scheduler(precise);
+    bench::WatchedScheduler scheduler(precise);
     const Timings quick{100, 40}; // short pauses: only the exposures matter here
 
     while (int(shownMs.size()) < kExposures) {
@@ -139,40 +82,8 @@ int main(int argc, char **argv)
     }
     shownMs.resize(kExposures);
 
-    std::vector<double> errors, absolute;
-    for (double ms : shownMs) {
-        errors.push_back(ms - kNominalMs);
-        absolute.push_back(std::abs(ms - kNominalMs));
-    }
-    out << QStringLiteral("Série A : %1 expositions de %2 ms (plateforme %3)\n")
-               .arg(kExposures)
-               .arg(kNominalMs)
-               .arg(QGuiApplication::platformName());
-    out << QStringLiteral("  durée mesurée (fin du tracé du mot -> fin du tracé de l'effacement)\n");
-    out << QStringLiteral("  erreur signée   : médiane %1 ms, 1er centile %2 ms, 99e centile %3 ms\n")
-               .arg(percentile(errors, 50), 0, 'f', 3)
-               .arg(percentile(errors, 1), 0, 'f', 3)
-               .arg(percentile(errors, 99), 0, 'f', 3);
-    out << QStringLiteral("  erreur absolue  : médiane %1 ms, 99e centile %2 ms, maximum %3 ms\n")
-               .arg(percentile(absolute, 50), 0, 'f', 3)
-               .arg(percentile(absolute, 99), 0, 'f', 3)
-               .arg(*std::max_element(absolute.begin(), absolute.end()), 0, 'f', 3);
-    QStringList late;
-    for (std::size_t i = 0; i < errors.size(); ++i)
-        if (errors[i] > 5)
-            late << QStringLiteral("n° %1 (+%2 ms)").arg(i + 1).arg(errors[i], 0, 'f', 1);
-    out << QStringLiteral("  expositions trop longues de plus de 5 ms : %1%2\n")
-               .arg(late.size())
-               .arg(late.isEmpty() ? QString() : QStringLiteral(" — ") + late.join(QStringLiteral(", ")));
-    out << QStringLiteral("  réveil du programme (tous les changements d'écran) : retard médian %1 ms, "
-                          "99e centile %2 ms\n")
-               .arg(percentile(scheduler.lateMs, 50), 0, 'f', 3)
-               .arg(percentile(scheduler.lateMs, 99), 0, 'f', 3);
-    const std::vector<double> bare = bareTimerLateness();
-    out << QStringLiteral("  plancher de la machine (minuterie seule, %1 attentes de 20 ms) : retard médian %2 ms, "
-                          "99e centile %3 ms\n")
-               .arg(bare.size())
-               .arg(percentile(bare, 50), 0, 'f', 3)
-               .arg(percentile(bare, 99), 0, 'f', 3);
+    bench::printExposureFigures(out, QStringLiteral("Série A"), shownMs, kNominalMs,
+                                QStringLiteral("fin du tracé du mot -> fin du tracé de l'effacement"),
+                                scheduler.lateMs);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "shell/training/series_entry_points.h"
 
 #include "outside/exo_a/exo_a.h"
+#include "series/c/exo_c.h"
 #include "series/d/d_texts.h"
 #include "series/d/exo_d.h"
 #include "series/e/e_texts.h"
@@ -33,13 +34,13 @@ bool LinkedSeries::isAvailable(Series series) const
 {
     switch (series) {
     case Series::A:
+    case Series::C:
     case Series::D:
     case Series::E:
     case Series::F:
     case Series::T:
         return true;
     case Series::B: // each of these comes with its own library
-    case Series::C:
         return false;
     }
     return false;
@@ -54,6 +55,11 @@ int LinkedSeries::Execute_Serie_D(int library, int learner, int text, bool zoneS
                                   int offset)
 {
     return odra::Execute_Serie_D(parent(), library, learner, text, zoneSet, training, history, offset);
+}
+
+int LinkedSeries::Execute_Serie_C(int library, int learner, bool training, int source)
+{
+    return odra::Execute_Serie_C(parent(), library, learner, training, source);
 }
 
 int LinkedSeries::Execute_Serie_E(int library, int learner, bool training, int source)
@@ -73,7 +79,6 @@ int LinkedSeries::Execute_Serie_F(int library, int learner, bool training, bool 
 
 // Not linked yet: never called while isAvailable says so.
 int LinkedSeries::Execute_Serie_B(int, int, bool, bool, int &, int) { return kAbandoned; }
-int LinkedSeries::Execute_Serie_C(int, int, bool, int) { return kAbandoned; }
 
 int LinkedSeries::Execute_Dial_Serie_T(int library, int learner, bool training, long &speed, int source)
 {

@@ -3,6 +3,7 @@
 #include "tools/atelier/catalogue.h"
 #include "tools/atelier/cover.h"
 #include "tools/atelier/series_a_source.h"
+#include "tools/atelier/series_c_source.h"
 #include "tools/atelier/series_d_source.h"
 #include "tools/atelier/series_e_source.h"
 #include "tools/atelier/series_f_source.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace odra::atelier {
 
@@ -138,6 +140,46 @@ QList<SeriesAWords> compileWordLists(const QDir &sources, Diagnostics &diagnosti
     return lists;
 }
 
+// The Series C lists under listes/<library>/serie_c/; a library that has
+// lists has the two of the first exercise.
+QList<SeriesCList> compileSeriesCLists(const QDir &sources, Diagnostics &diagnostics)
+{
+    QStringList files;
+    QDirIterator it(sources.filePath(QStringLiteral("listes")), {QStringLiteral("*.liste")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    QList<SeriesCList> lists;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            diagnostics.append({path, 0, QStringLiteral("impossible de lire ce fichier\u00A0: %1").arg(file.errorString())});
+            continue;
+        }
+        if (std::optional<SeriesCList> list = compileSeriesCList(path, file.readAll(), diagnostics))
+            lists.append(*list);
+    }
+    for (const int library : {1, 2}) {
+        const auto has = [&](int a, int b) {
+            return std::any_of(lists.cbegin(), lists.cend(), [&](const SeriesCList &l) {
+                return l.library == library && l.a == a && l.b == b;
+            });
+        };
+        const auto any = std::find_if(lists.cbegin(), lists.cend(), [&](const SeriesCList &l) { return l.library == library; });
+        if (any == lists.cend())
+            continue;
+        for (const auto &[a, b] : kSeriesCPresetPairs) {
+            if (!has(a, b))
+                diagnostics.append({QFileInfo(any->file).path(), 0,
+                                    QStringLiteral("il manque la liste c%1_%2.liste, celle du premier exercice de la série C")
+                                        .arg(a)
+                                        .arg(b)});
+        }
+    }
+    return lists;
+}
+
 } // namespace
 
 Compilation compileSources(const QString &sourcesDirectory)
@@ -173,6 +215,7 @@ Compilation compileSources(const QString &sourcesDirectory)
     QList<SeriesFText> seriesF;
     const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, seriesE, seriesF, result.diagnostics);
     const QList<SeriesAWords> wordLists = compileWordLists(sources, result.diagnostics, result.warnings);
+    const QList<SeriesCList> seriesCLists = compileSeriesCLists(sources, result.diagnostics);
     if (!result.ok())
         return result;
 
@@ -230,6 +273,9 @@ Compilation compileSources(const QString &sourcesDirectory)
     }
     for (const SeriesAWords &list : wordLists)
         result.tree.addFile(libraryName(list.library) + QStringLiteral("/serie_a/mots_a.lst"), list.compiled);
+    for (const SeriesCList &list : seriesCLists)
+        result.tree.addFile(QStringLiteral("%1/serie_c/c%2_%3.txt").arg(libraryName(list.library)).arg(list.a).arg(list.b),
+                            list.compiled);
     return result;
 }
 

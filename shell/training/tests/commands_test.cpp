@@ -279,7 +279,7 @@ TEST_F(TrainingCommandsTest, LinkedSeriesNotInThisVersionAreRefusedPlainly)
 {
     frame->workArea()->setSeriesEntryPoints(nullptr);
     pick = enrol(QStringLiteral("DURAND"), QStringLiteral("Camille"), true);
-    for (int code : {4, 5}) { // B C
+    for (int code : {4}) { // B
         SCOPED_TRACE(code);
         setNext(pick, code);
         prompts.clear();

@@ -1,6 +1,6 @@
-// The whole program from the main window: a learner enrolled, then two
-// trainings run to their end with the real series windows, the learner's
-// answers scripted.
+// The whole program from the main window: a learner enrolled, then the
+// trainings of the cycle run to their end with the real series windows, the
+// learner's answers scripted.
 
 #include "shell_fixture.h"
 
@@ -16,6 +16,8 @@
 #include "roster/dialogs/iden_nom.h"
 #include "series/d/window/dial_serie_d.h"
 #include "series/d/window/run_series_d.h"
+#include "series/c/window/play_series_c.h"
+#include "series/c/window/run_series_c.h"
 #include "series/e/window/dial_serie_e.h"
 #include "series/e/window/play_series_e.h"
 #include "series/f/window/play_series_f.h"
@@ -42,9 +44,9 @@
 namespace odra::testing {
 namespace {
 
-// The linked series, with Series A's presentation stepped by the test in
-// place of the precise timers (its window, words, rules and files are the
-// real ones).
+// The linked series, with the timed presentations of Series A and C
+// stepped by the test in place of the precise timers (their windows, rules
+// and files are the real ones).
 class SteppedSeriesA final : public training::SeriesEntryPoints
 {
 public:
@@ -59,7 +61,10 @@ public:
         return exo_a::runSeriesA({library, learner, training, history}, scheduler, random, mainFrameWindow());
     }
     int Execute_Serie_B(int l, int n, bool t, bool h, int &x, int s) override { return m_linked.Execute_Serie_B(l, n, t, h, x, s); }
-    int Execute_Serie_C(int l, int n, bool t, int s) override { return m_linked.Execute_Serie_C(l, n, t, s); }
+    int Execute_Serie_C(int library, int learner, bool training, int source) override
+    {
+        return exo_c::runSeriesC({library, learner, training, source}, scheduler, mainFrameWindow());
+    }
     int Execute_Serie_D(int l, int n, int x, bool z, bool t, bool h, int o) override
     {
         return m_linked.Execute_Serie_D(l, n, x, z, t, h, o);
@@ -125,9 +130,12 @@ protected:
 
     void answer(QWidget *window)
     {
-        if (FormSerie_T || FormSerie_A || FormSerie_D || FormSerie_E || FormSerie_F) {
+        if (exo_c::playSeriesC(window, series.scheduler)) {
+            note(QStringLiteral("series C"));
+        } else if (FormSerie_T || FormSerie_A || FormSerie_C || FormSerie_D || FormSerie_E || FormSerie_F) {
             note(FormSerie_T   ? QStringLiteral("chart T")
                  : FormSerie_A ? QStringLiteral("chart A")
+                 : FormSerie_C ? QStringLiteral("chart C")
                  : FormSerie_D ? QStringLiteral("chart D")
                  : FormSerie_E ? QStringLiteral("chart E")
                                : QStringLiteral("chart F"));
@@ -380,6 +388,21 @@ TEST_F(EndToEndTest, SeriesFClosesThePlanAndTheNextPlanStartsWithSeriesT)
     EXPECT_EQ(f.text, 0);
     EXPECT_TRUE(QFile::exists(paths::history('F', learner, paths::HistoryKind::Training)));
     EXPECT_EQ(record(learner).completedPlans, 1);
+    EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
+
+    // Series E and B done elsewhere: the next training runs Series C, its
+    // six lists played through its dialogs, stored, its chart shown.
+    {
+        std::int32_t status = 0;
+        Gestion(nullptr, status).Set_Serie_Suivante(learner, 5, 0);
+    }
+    opened.clear();
+    prompts.clear();
+    ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 6; })) << opened.join(", ").toStdString();
+    EXPECT_EQ(opened, (QStringList{"identification", "advice", "instructions", "series C", "chart C"}));
+    Resultat_C c;
+    ASSERT_EQ(Resultat().Get_Serie_C(learner, 0, c), 1);
+    EXPECT_EQ(c, (Resultat_C{16, 6, 10, 6, 6, 0, 0, 0, 0})); // every signal and synonym caught
     EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
 }
 
