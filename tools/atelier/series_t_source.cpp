@@ -36,6 +36,13 @@ bool opensAWord(const QString &token)
 
 bool isNoBreak(QChar c) { return c == kNoBreakSpace || c == QChar(0x202F); }
 
+// Other formats mark words with private-use characters (Series F's views):
+// a piece made of marks alone is no word to stand apart from.
+bool hasVisible(const QString &piece)
+{
+    return std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.category() != QChar::Other_PrivateUse; });
+}
+
 // A word as typed, cut where French typography wants a space: a guillemet
 // against its word ("«Viens»") and ; : ! ? against it ("Quoi?") stand
 // apart, so that they join it again with a no-break space. Three dots
@@ -59,7 +66,7 @@ QStringList typographicPieces(QString text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         // Only in the signs after the last letter: "12:30" and "aujourd'hui" stay whole.
-        const bool cut = i > lastLetter && spaced(c) && !piece.isEmpty() &&
+        const bool cut = i > lastLetter && spaced(c) && hasVisible(piece) &&
                          !(exclamation(c) && exclamation(piece.back()));
         if (cut) {
             while (!piece.isEmpty() && isNoBreak(piece.back()))
