@@ -317,6 +317,8 @@ def grammar(units):
         if unit.fragment:
             options.update(FRAGMENT_OPTIONS)
         joined = unit.text()
+        if unit.fragment and " " not in joined.strip():
+            continue  # a word alone (a verb form of a list, a key word): spelling is all there is to check
         text = typography(joined)
         # typography() keeps every offset but those it changes before the error.
         errors, _ = checker.getParagraphErrors(text, dOptions=options)
