@@ -9,8 +9,11 @@
 #include "platform/paths.h"
 #include "platform/testing/household_fixture.h"
 #include "records/book_catalogue.h"
+#include "records/series_c.h"
 #include "records/series_t.h"
 #include "series/d/series_d_files.h"
+#include "series/e/series_e_files.h"
+#include "series/f/series_f_files.h"
 #include "series/t/questions.h"
 #include "series/t_adulte/activities.h"
 
@@ -95,9 +98,21 @@ QString readSeriesD(int library, int text)
 
 // The series whose files are read back; a series not listed is skipped
 // (and named in the test's output) until its reader exists.
+QString readSeriesE(int library, int text)
+{
+    return exo_e::loadText(library, text) ? QString() : QStringLiteral("refused by the series' loader");
+}
+
+QString readSeriesF(int library, int text)
+{
+    return exo_f::loadText(library, text) ? QString() : QStringLiteral("refused by the series' loader");
+}
+
 const QMap<char, TextReader> kReaders{
     {'t', readSeriesT},
     {'d', readSeriesD},
+    {'e', readSeriesE},
+    {'f', readSeriesF},
 };
 
 class CompiledData : public testing::HouseholdTest
@@ -152,8 +167,27 @@ TEST_F(CompiledData, EveryTextReadsBackWithItsCatalogueRecord)
             }
         }
     }
-    // Both libraries carry at least their Series T and D texts.
-    EXPECT_GE(read, 4 * 2 + 6 * 2);
+    // Both libraries carry their fifteen Series T texts and six of each
+    // other series.
+    EXPECT_GE(read, 15 * 2 + 6 * 2 * 3);
+}
+
+// The Series C ladder: every list file reads back, and both libraries have
+// the two files of the first exercise.
+TEST_F(CompiledData, EverySeriesCListReadsBack)
+{
+    for (const int library : {1, 2}) {
+        const QDir folder(tree(library) + QStringLiteral("/serie_c"));
+        const QStringList lists = folder.entryList({QStringLiteral("c*_*.txt")}, QDir::Files);
+        EXPECT_GE(lists.size(), 8) << folder.path().toStdString();
+        EXPECT_TRUE(lists.contains(QStringLiteral("c10_6.txt")) && lists.contains(QStringLiteral("c16_6.txt")));
+        for (const QString &name : lists) {
+            QByteArray bytes;
+            ASSERT_TRUE(readAll(folder.filePath(name), bytes).isEmpty()) << name.toStdString();
+            QString reason;
+            EXPECT_TRUE(series_c_lists::decode(bytes, &reason)) << name.toStdString() << ": " << reason.toStdString();
+        }
+    }
 }
 
 TEST_F(CompiledData, BothWordListsReadBack)
