@@ -3,6 +3,7 @@
 #include "tools/atelier/catalogue.h"
 #include "tools/atelier/cover.h"
 #include "tools/atelier/series_a_source.h"
+#include "tools/atelier/series_b_source.h"
 #include "tools/atelier/series_d_source.h"
 #include "tools/atelier/series_t_adult_source.h"
 #include "tools/atelier/series_t_source.h"
@@ -28,7 +29,7 @@ namespace {
 
 // The reading-speed texts under textes/, each checked against the books.
 QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, QList<SeriesDText> &seriesD,
-                                 Diagnostics &diagnostics)
+                                 QList<SeriesBText> &seriesB, Diagnostics &diagnostics)
 {
     QStringList files;
     QDirIterator it(sources.filePath(QStringLiteral("textes")), {QStringLiteral("*.texte")}, QDir::Files,
@@ -46,6 +47,19 @@ QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, Q
             continue;
         }
         const QByteArray bytes = file.readAll();
+        if (isSeriesBSource(bytes)) {
+            if (std::optional<SeriesBText> text = compileSeriesBText(path, bytes, books, diagnostics)) {
+                const auto same = std::find_if(seriesB.cbegin(), seriesB.cend(), [&](const SeriesBText &t) {
+                    return t.library == text->library && t.text == text->text;
+                });
+                if (same != seriesB.cend())
+                    diagnostics.append({path, text->textLine,
+                                        QStringLiteral("le texte B%1 est déjà écrit dans %2").arg(text->text).arg(same->file)});
+                else
+                    seriesB.append(*text);
+            }
+            continue;
+        }
         if (isSeriesDSource(bytes)) {
             if (std::optional<SeriesDText> text = compileSeriesDText(path, bytes, books, diagnostics)) {
                 const auto same = std::find_if(seriesD.cbegin(), seriesD.cend(), [&](const SeriesDText &t) {
@@ -139,7 +153,8 @@ Compilation compileSources(const QString &sourcesDirectory)
     }
     const QList<SeriesBooks> catalogues = groupBooks(books, result.diagnostics);
     QList<SeriesDText> seriesD;
-    const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, result.diagnostics);
+    QList<SeriesBText> seriesB;
+    const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, seriesB, result.diagnostics);
     const QList<SeriesAWords> wordLists = compileWordLists(sources, result.diagnostics);
     if (!result.ok())
         return result;
@@ -177,6 +192,12 @@ Compilation compileSources(const QString &sourcesDirectory)
         result.tree.addFile(base + QStringLiteral(".zon"), text.zones);
         for (const auto &[k, bytes] : text.pictures)
             result.tree.addFile(base + QStringLiteral(".im%1").arg(k), bytes);
+        ++result.texts;
+    }
+    for (const SeriesBText &text : std::as_const(seriesB)) {
+        const QString base = QStringLiteral("%1/serie_b/b%2").arg(libraryName(text.library)).arg(text.text);
+        result.tree.addFile(base + QStringLiteral(".tul"), text.tul);
+        result.tree.addFile(base + QStringLiteral(".Que"), text.que);
         ++result.texts;
     }
     for (const SeriesAWords &list : wordLists)

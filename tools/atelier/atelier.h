@@ -20,7 +20,7 @@ struct Compilation
     OutputTree tree;
     Diagnostics diagnostics;
     int books = 0;
-    int texts = 0; // reading-speed texts (serie_t/t<N>) and exploration texts (serie_d/d<N>)
+    int texts = 0; // reading-speed (serie_t/t<N>), exploration (serie_d/d<N>) and span (serie_b/b<N>) texts
 
     bool ok() const { return diagnostics.isEmpty(); }
 };

@@ -229,7 +229,8 @@ def main():
         for line, text in slide_texts(path):
             check(f"{path.relative_to(args.source)}:{line}", text)
     if args.data:
-        compiled = sorted(args.data.glob("*/couv/serie_*/refer_*.txt")) + sorted(args.data.glob("*/serie_t/*.Que"))
+        compiled = (sorted(args.data.glob("*/couv/serie_*/refer_*.txt")) + sorted(args.data.glob("*/serie_t/*.Que"))
+                    + sorted(args.data.glob("*/serie_b/*.Que")))
         if not compiled:
             faults.append(f"{args.data}: aucun catalogue ni fichier de questions compilé")
         for path in compiled:
