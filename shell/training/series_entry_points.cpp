@@ -1,6 +1,8 @@
 #include "shell/training/series_entry_points.h"
 
 #include "outside/exo_a/exo_a.h"
+#include "series/b/b_texts.h"
+#include "series/b/exo_b.h"
 #include "series/d/d_texts.h"
 #include "series/d/exo_d.h"
 #include "series/t/exo_t.h"
@@ -19,6 +21,7 @@ void registerLinkedTexts()
     texts::registerSeriesTQuestionTexts();
     texts::registerSeriesTAdultTexts();
     texts::registerSeriesDTexts();
+    texts::registerSeriesBTexts();
 }
 
 QWidget *LinkedSeries::parent() const { return m_workArea->window(); }
@@ -27,11 +30,11 @@ bool LinkedSeries::isAvailable(Series series) const
 {
     switch (series) {
     case Series::A:
+    case Series::B:
     case Series::D:
     case Series::T:
         return true;
-    case Series::B: // each of these comes with its own library
-    case Series::C:
+    case Series::C: // each of these comes with its own library
     case Series::E:
     case Series::F:
         return false;
@@ -50,8 +53,12 @@ int LinkedSeries::Execute_Serie_D(int library, int learner, int text, bool zoneS
     return odra::Execute_Serie_D(parent(), library, learner, text, zoneSet, training, history, offset);
 }
 
+int LinkedSeries::Execute_Serie_B(int library, int learner, bool training, bool history, int &text, int source)
+{
+    return odra::Execute_Serie_B(parent(), library, learner, training, history, text, source);
+}
+
 // Not linked yet: never called while isAvailable says so.
-int LinkedSeries::Execute_Serie_B(int, int, bool, bool, int &, int) { return kAbandoned; }
 int LinkedSeries::Execute_Serie_C(int, int, bool, int) { return kAbandoned; }
 int LinkedSeries::Execute_Serie_E(int, int, bool, int) { return kAbandoned; }
 int LinkedSeries::Execute_Historique_Serie_E(int, int) { return kAbandoned; }

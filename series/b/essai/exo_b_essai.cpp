@@ -98,7 +98,7 @@ int main(int argc, char **argv)
         arrived = true;
     };
     std::function<void()> step = [&] {
-        QTimer::singleShot(30, [&] { step(); });
+        QTimer::singleShot(5, [&] { step(); });
         if (arrived)
             return;
         QWidget *top = QApplication::activeModalWidget();
@@ -126,7 +126,10 @@ int main(int argc, char **argv)
                 stay();
                 return;
             }
-            scheduler.runNext();
+            // Straight to the question when no span is to be looked at.
+            const bool toQuestion = view != QLatin1String("empan") && view != QLatin1String("point");
+            while (scheduler.runNext() && toQuestion && d->phase() == Dial_Serie_B::Phase::Presenting) {
+            }
         }
     };
     QTimer::singleShot(0, [&] { step(); });

@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStackedLayout>
+#include <QStackedWidget>
 #include <QTimer>
 
 namespace odra::exo_b {
@@ -117,12 +117,14 @@ Dial_Serie_B::Dial_Serie_B(Exercise &exercise, const QList<Mot_B> &words, Schedu
     m_formal = isFormal(env().addressForm(exercise.learner()));
 
     m_area = new PresentationArea(this);
-    m_view = new SpanView(m_area);
-    m_panel = new QuestionPanel(m_area);
-    auto *stack = new QStackedLayout(m_area);
-    stack->setContentsMargins(20, 20, 20, 20);
-    stack->addWidget(m_view);
-    stack->addWidget(m_panel);
+    m_stack = new QStackedWidget(m_area);
+    m_view = new SpanView(m_stack);
+    m_panel = new QuestionPanel(m_stack);
+    m_stack->addWidget(m_view);
+    m_stack->addWidget(m_panel);
+    auto *inArea = new QVBoxLayout(m_area);
+    inArea->setContentsMargins(20, 20, 20, 20);
+    inArea->addWidget(m_stack);
 
     m_question = numbered(QStringLiteral("306"), QString(), m_panel);
     m_question->setFont(serifFont(14, true));
@@ -170,31 +172,31 @@ Dial_Serie_B::Dial_Serie_B(Exercise &exercise, const QList<Mot_B> &words, Schedu
     m_size = numbered(QStringLiteral("365"), QString(), m_replay);
     m_time = numbered(QStringLiteral("364"), QString(), m_replay);
     m_speed = numbered(QStringLiteral("366"), QString(), m_replay);
-    const auto separator = [this](int id) {
+    const auto separator = [this](int id, QFrame::Shape shape) {
         auto *line = new QFrame(m_replay);
         line->setObjectName(QString::number(id));
-        line->setFrameShape(QFrame::VLine);
+        line->setFrameShape(shape);
         line->setFrameShadow(QFrame::Sunken);
         return line;
     };
-    replay->addWidget(m_formerLabel, 0, 0);
-    replay->addWidget(m_former, 0, 1);
-    replay->addWidget(separator(367), 0, 2, 2, 1);
-    replay->addWidget(numbered(QStringLiteral("360"), texts::kSeriesBRightAnswer.toString(), m_replay), 1, 0);
-    replay->addWidget(m_right, 1, 1);
-    replay->addWidget(numbered(QStringLiteral("373"), texts::kSeriesBSpanSize.toString(), m_replay), 0, 3);
-    replay->addWidget(m_size, 0, 4);
-    replay->addWidget(numbered(QStringLiteral("372"), texts::kSeriesBCharacters.toString(), m_replay), 0, 5);
-    replay->addWidget(separator(368), 0, 6, 2, 1);
-    replay->addWidget(numbered(QStringLiteral("363"), texts::kSeriesBDisplayTime.toString(), m_replay), 1, 3);
-    replay->addWidget(m_time, 1, 4);
-    replay->addWidget(numbered(QStringLiteral("371"), texts::kSeriesBMilliseconds.toString(), m_replay), 1, 5);
-    replay->addWidget(separator(369), 0, 7, 2, 1);
-    replay->addWidget(numbered(QStringLiteral("374"), texts::kSeriesBSpeed.toString(), m_replay), 0, 8);
-    replay->addWidget(m_speed, 0, 9);
-    replay->addWidget(numbered(QStringLiteral("22014"), texts::kSeriesBWordsPerHour.toString(), m_replay), 0, 10);
-    replay->addWidget(separator(370), 0, 11, 2, 1);
-    replay->setColumnStretch(12, 1);
+    replay->addWidget(separator(370, QFrame::HLine), 0, 0, 1, 12);
+    replay->addWidget(m_formerLabel, 1, 0);
+    replay->addWidget(m_former, 1, 1);
+    replay->addWidget(numbered(QStringLiteral("360"), texts::kSeriesBRightAnswer.toString(), m_replay), 2, 0);
+    replay->addWidget(m_right, 2, 1);
+    replay->addWidget(separator(367, QFrame::VLine), 1, 2, 2, 1);
+    replay->addWidget(numbered(QStringLiteral("373"), texts::kSeriesBSpanSize.toString(), m_replay), 1, 3);
+    replay->addWidget(m_size, 1, 4);
+    replay->addWidget(numbered(QStringLiteral("372"), texts::kSeriesBCharacters.toString(), m_replay), 1, 5);
+    replay->addWidget(numbered(QStringLiteral("363"), texts::kSeriesBDisplayTime.toString(), m_replay), 2, 3);
+    replay->addWidget(m_time, 2, 4);
+    replay->addWidget(numbered(QStringLiteral("371"), texts::kSeriesBMilliseconds.toString(), m_replay), 2, 5);
+    replay->addWidget(separator(368, QFrame::VLine), 1, 6, 2, 1);
+    replay->addWidget(numbered(QStringLiteral("374"), texts::kSeriesBSpeed.toString(), m_replay), 1, 7);
+    replay->addWidget(m_speed, 1, 8);
+    replay->addWidget(numbered(QStringLiteral("22014"), texts::kSeriesBWordsPerHour.toString(), m_replay), 1, 9);
+    replay->addWidget(separator(369, QFrame::VLine), 1, 10, 2, 1);
+    replay->setColumnStretch(11, 1);
     for (QLabel *value : {m_former, m_right, m_size, m_time, m_speed})
         value->setFont(sansFont(11, true));
     // The first character of 340 stands for the former answerer.
@@ -228,7 +230,6 @@ Dial_Serie_B::Dial_Serie_B(Exercise &exercise, const QList<Mot_B> &words, Schedu
     setTabOrder(m_radios.at(3), m_validate);
     setTabOrder(m_validate, m_quit);
     m_quit->hide();
-    m_panel->setEnabled(false);
 }
 
 Dial_Serie_B::~Dial_Serie_B()
@@ -270,7 +271,7 @@ void Dial_Serie_B::present(const Stage &stage)
 {
     m_phase = Phase::Presenting;
     m_area->setAsking(false);
-    static_cast<QStackedLayout *>(m_area->layout())->setCurrentWidget(m_view);
+    m_stack->setCurrentWidget(m_view);
     m_view->setLayout(layOutOnFonts(m_words, stage.size, m_view->size()));
     // The pointer stays out of the learner's sight while the spans run.
     setCursor(Qt::BlankCursor);
@@ -309,8 +310,8 @@ void Dial_Serie_B::showQuestion()
     }
     m_quit->setVisible(!m_training);
     m_panel->frameAnswer({}, {});
-    m_panel->setEnabled(true);
-    static_cast<QStackedLayout *>(m_area->layout())->setCurrentWidget(m_panel);
+    setAnswering(true);
+    m_stack->setCurrentWidget(m_panel);
     m_area->setAsking(true);
     m_phase = Phase::Question;
     m_radios.first()->setFocus();
@@ -327,7 +328,7 @@ void Dial_Serie_B::validate()
     const bool right = m_exercise.answer(choice);
     m_phase = Phase::Feedback;
     m_quit->hide();
-    m_panel->setEnabled(false);
+    setAnswering(false);
     // The chosen answer framed from 4 pixels above and left of it.
     const QRect row = m_radios.at(choice)->geometry().united(m_answers.at(choice)->geometry());
     const QRect around = row.adjusted(-4, -4, 4, 4);
@@ -340,6 +341,14 @@ void Dial_Serie_B::validate()
                     m_panel->frameAnswer(around, kLightGrey);
                     afterFeedback();
                 });
+}
+
+void Dial_Serie_B::setAnswering(bool answering)
+{
+    // The question and the answers stay readable while the choice is framed.
+    for (QRadioButton *radio : std::as_const(m_radios))
+        radio->setEnabled(answering);
+    m_validate->setEnabled(answering);
 }
 
 void Dial_Serie_B::afterFeedback()

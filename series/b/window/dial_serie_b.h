@@ -19,6 +19,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QWidget;
 
 namespace odra::exo_b {
@@ -62,6 +63,7 @@ private:
     void showQuestion();
     void validate();
     void afterFeedback();
+    void setAnswering(bool answering);
     void askToQuit();
     QString byAddress(QStringView familiar, QStringView formal) const;
 
@@ -77,6 +79,7 @@ private:
     TimedPresentation m_pause;
 
     PresentationArea *m_area;
+    QStackedWidget *m_stack;
     SpanView *m_view;
     QuestionPanel *m_panel;
     QLabel *m_question;

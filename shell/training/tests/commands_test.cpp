@@ -279,7 +279,7 @@ TEST_F(TrainingCommandsTest, LinkedSeriesNotInThisVersionAreRefusedPlainly)
 {
     frame->workArea()->setSeriesEntryPoints(nullptr);
     pick = enrol(QStringLiteral("DURAND"), QStringLiteral("Camille"), true);
-    for (int code : {4, 5, 3, 6}) { // B C E F
+    for (int code : {5, 3, 6}) { // C E F
         SCOPED_TRACE(code);
         setNext(pick, code);
         prompts.clear();

@@ -14,6 +14,9 @@
 #include "results_store/resultat.h"
 #include "platform/paths.h"
 #include "roster/dialogs/iden_nom.h"
+#include "series/b/window/dial_serie_b.h"
+#include "series/b/window/message_b.h"
+#include "series/b/window/run_series_b.h"
 #include "series/d/window/dial_serie_d.h"
 #include "series/d/window/run_series_d.h"
 #include "series/t/question_window/fond_serie_t.h"
@@ -38,9 +41,9 @@
 namespace odra::testing {
 namespace {
 
-// The linked series, with Series A's presentation stepped by the test in
-// place of the precise timers (its window, words, rules and files are the
-// real ones).
+// The linked series, with the presentations of Series A and B stepped by
+// the test in place of the precise timers (their windows, words, rules and
+// files are the real ones).
 class SteppedSeriesA final : public training::SeriesEntryPoints
 {
 public:
@@ -54,7 +57,11 @@ public:
         QRandomGenerator random(7);
         return exo_a::runSeriesA({library, learner, training, history}, scheduler, random, mainFrameWindow());
     }
-    int Execute_Serie_B(int l, int n, bool t, bool h, int &x, int s) override { return m_linked.Execute_Serie_B(l, n, t, h, x, s); }
+    int Execute_Serie_B(int library, int learner, bool training, bool history, int &text, int source) override
+    {
+        return exo_b::runSeriesB({library, learner, training && !history, history, source}, scheduler,
+                                 mainFrameWindow(), text);
+    }
     int Execute_Serie_C(int l, int n, bool t, int s) override { return m_linked.Execute_Serie_C(l, n, t, s); }
     int Execute_Serie_D(int l, int n, int x, bool z, bool t, bool h, int o) override
     {
@@ -118,8 +125,11 @@ protected:
 
     void answer(QWidget *window)
     {
-        if (FormSerie_T || FormSerie_A || FormSerie_D) {
-            note(FormSerie_T ? QStringLiteral("chart T") : FormSerie_A ? QStringLiteral("chart A") : QStringLiteral("chart D"));
+        if (FormSerie_T || FormSerie_A || FormSerie_D || FormSerie_B) {
+            note(FormSerie_T   ? QStringLiteral("chart T")
+                 : FormSerie_A ? QStringLiteral("chart A")
+                 : FormSerie_D ? QStringLiteral("chart D")
+                               : QStringLiteral("chart B"));
             ModalWatcher::close(window);
         } else if (window->objectName() == QLatin1String("5505")) {
             note(QStringLiteral("enrolment"));
@@ -184,6 +194,11 @@ protected:
             end->button()->click();
         } else if (dynamic_cast<exo_d::Serie_D_Frame *>(window)) {
             // the frame waits for its exercise
+        } else if (auto *m = dynamic_cast<exo_b::Message_B *>(window)) {
+            m->button()->click();
+        } else if (auto *exercise = dynamic_cast<exo_b::Dial_Serie_B *>(window)) {
+            note(QStringLiteral("series B"));
+            stepSeriesB(*exercise);
         } else if (QString::fromLatin1(window->metaObject()->className()).contains(QLatin1String("conseil"))) {
             note(QStringLiteral("advice"));
             ModalWatcher::close(window);
@@ -228,6 +243,17 @@ protected:
         }
     }
 
+    // Series B: the presentations stepped to their end, every question
+    // answered right by a double click.
+    void stepSeriesB(exo_b::Dial_Serie_B &b)
+    {
+        if (b.phase() == exo_b::Dial_Serie_B::Phase::Question) {
+            QTest::mouseDClick(b.answerButton(b.exercise().question().right), Qt::LeftButton);
+            return;
+        }
+        series.scheduler.runNext();
+    }
+
     // Series D: the exploration and every question run out of time, but
     // the first question, found on its line.
     void exploreSeriesD(exo_d::Dial_Serie_D &d)
@@ -270,7 +296,7 @@ protected:
     bool seriesDBusy = false;
 };
 
-TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesD)
+TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesDThenSeriesB)
 {
     ASSERT_TRUE(run(command::kEnrol, [] { return Compte_Inscription() == 1; }));
     const int learner = 0;
@@ -325,6 +351,29 @@ TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesD)
     ASSERT_TRUE(run(command::kTraining, [&] { return !prompts.shown().isEmpty(); })) << opened.join(", ").toStdString();
     EXPECT_EQ(record(learner).nextSeries, 3);
     EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
+
+    // Past Series E, as its training would leave the cycle: Series B runs its
+    // three presentations and questions, declines the review, is stored and
+    // its chart shown; the offer of Series C (not in this version) is not made.
+    Donnees_Nom past = record(learner);
+    past.nextSeries = 4;
+    std::int32_t status = 0;
+    Gestion(nullptr, status).Termine(past, learner);
+    opened.clear();
+    prompts.clear();
+    prompts.script({Button::No}); // no review
+    ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 5; })) << opened.join(", ").toStdString();
+    EXPECT_EQ(opened, (QStringList{"identification", "advice", "instructions", "cover", "series B", "chart B"}));
+    Resultat_B b;
+    ASSERT_EQ(Resultat().Get_Serie_B(learner, 0, b), 1);
+    EXPECT_EQ(b.score, 100);
+    EXPECT_EQ(b.text, 0);
+    // Series A left a speed: the span starts from it, one third wider after question 1.
+    EXPECT_EQ(b.stage2Size, std::min(29, b.stage1Size + b.stage1Size / 3));
+    EXPECT_EQ(b.stage3Time, b.stage1Time - 70);
+    EXPECT_TRUE(QFile::exists(paths::history('B', learner, paths::HistoryKind::Training)));
+    EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
+    EXPECT_EQ(frame->workArea()->currentLearner(), -1);
 }
 
 } // namespace
