@@ -198,7 +198,15 @@ protected:
             m->button()->click();
         } else if (auto *exercise = dynamic_cast<exo_b::Dial_Serie_B *>(window)) {
             note(QStringLiteral("series B"));
-            stepSeriesB(*exercise);
+            // A step may open the next announcement modally: run it after
+            // this answer returns, so the stepping goes on meanwhile.
+            if (!seriesBBusy) {
+                seriesBBusy = true;
+                QTimer::singleShot(0, exercise, [this, exercise] {
+                    stepSeriesB(*exercise);
+                    seriesBBusy = false;
+                });
+            }
         } else if (QString::fromLatin1(window->metaObject()->className()).contains(QLatin1String("conseil"))) {
             note(QStringLiteral("advice"));
             ModalWatcher::close(window);
@@ -294,6 +302,7 @@ protected:
     int questions = 0;
     qint64 advancedMs = 0;
     bool seriesDBusy = false;
+    bool seriesBBusy = false;
 };
 
 TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesDThenSeriesB)
