@@ -14,6 +14,8 @@
 #include "series/b/window/message_b.h"
 #include "series/b/window/span_view.h"
 
+#include "bench/exposure_timing.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 namespace {
 
 using namespace odra;
+using namespace odra::bench;
 using namespace odra::exo_b;
 
 constexpr int kExposures = 200;
@@ -70,60 +73,6 @@ public:
     Button show(const Message &) override { return Button::No; }
     std::optional<SaveFileChoice> askSaveFile(const SaveFileRequest &) override { return std::nullopt; }
 };
-
-// Notes how late each change of the screen started, to tell a late wake-up
-// from a slow paint.
-class WatchedScheduler final : public Scheduler
-{
-public:
-    explicit WatchedScheduler(Scheduler &inner) : m_inner(inner) {}
-    qint64 nowNs() const override { return m_inner.nowNs(); }
-    void at(qint64 deadlineNs, std::function<void()> action) override
-    {
-        m_inner.at(deadlineNs, [this, deadlineNs, action = std::move(action)] {
-            lateMs.push_back(double(m_inner.nowNs() - deadlineNs) / 1e6);
-            action();
-        });
-    }
-    void cancel() override { m_inner.cancel(); }
-
-    std::vector<double> lateMs;
-
-private:
-    Scheduler &m_inner;
-};
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const double rank = p / 100.0 * double(values.size() - 1);
-    const auto low = std::size_t(std::floor(rank));
-    const auto high = std::min(values.size() - 1, low + 1);
-    return values[low] + (values[high] - values[low]) * (rank - double(low));
-}
-
-// The machine's floor: the same precise scheduler with nothing to paint,
-// asked for 200 waits of 20 ms; how late each one ends.
-std::vector<double> bareTimerLateness()
-{
-    PreciseScheduler scheduler;
-    std::vector<double> late;
-    QEventLoop loop;
-    const auto next = [&](auto &&self) -> void {
-        if (late.size() == std::size_t(kExposures)) {
-            loop.quit();
-            return;
-        }
-        const qint64 deadline = scheduler.nowNs() + 20'000'000;
-        scheduler.at(deadline, [&, deadline, self] {
-            late.push_back(double(scheduler.nowNs() - deadline) / 1e6);
-            self(self);
-        });
-    };
-    next(next);
-    loop.exec();
-    return late;
-}
 
 } // namespace
 
@@ -191,7 +140,7 @@ int main(int argc, char **argv)
                           "99e centile %2 ms\n")
                .arg(percentile(scheduler.lateMs, 50), 0, 'f', 3)
                .arg(percentile(scheduler.lateMs, 99), 0, 'f', 3);
-    const std::vector<double> bare = bareTimerLateness();
+    const std::vector<double> bare = bareTimerLateness(kExposures);
     out << QStringLiteral("  plancher de la machine (minuterie seule, %1 attentes de 20 ms) : retard médian %2 ms, "
                           "99e centile %3 ms\n")
                .arg(bare.size())
