@@ -69,22 +69,17 @@ inline std::vector<double> bareTimerLateness(int count, int waitMs)
     return late;
 }
 
-// Prints the figures of `shownMs` against `nominalMs` (signed and absolute
-// error with their tails, the exposures more than 5 ms off), how late the
-// program woke, then the machine's floor measured now, in the same run.
-inline void printExposureFigures(QTextStream &out, const QString &series, const std::vector<double> &shownMs,
-                                 int nominalMs, const QString &measured, const std::vector<double> &lateMs)
+// Prints the figures of `errors` (measured minus nominal, ms): signed and
+// absolute error with their tails, the exposures more than 5 ms off, how
+// late the program woke, then the machine's floor measured now, in the
+// same run. `heading` names the series and what was shown.
+inline void printErrorFigures(QTextStream &out, const QString &heading, const std::vector<double> &errors,
+                              const QString &measured, const std::vector<double> &lateMs)
 {
-    std::vector<double> errors, absolute;
-    for (double ms : shownMs) {
-        errors.push_back(ms - nominalMs);
-        absolute.push_back(std::abs(ms - nominalMs));
-    }
-    out << QStringLiteral("%1 : %2 expositions de %3 ms (plateforme %4)\n")
-               .arg(series)
-               .arg(shownMs.size())
-               .arg(nominalMs)
-               .arg(QGuiApplication::platformName());
+    std::vector<double> absolute;
+    for (double e : errors)
+        absolute.push_back(std::abs(e));
+    out << heading << QStringLiteral(" (plateforme %1)\n").arg(QGuiApplication::platformName());
     out << QStringLiteral("  durée mesurée (%1)\n").arg(measured);
     out << QStringLiteral("  erreur signée   : médiane %1 ms, 1er centile %2 ms, 99e centile %3 ms\n")
                .arg(percentile(errors, 50), 0, 'f', 3)
@@ -105,12 +100,23 @@ inline void printExposureFigures(QTextStream &out, const QString &series, const 
                           "99e centile %2 ms\n")
                .arg(percentile(lateMs, 50), 0, 'f', 3)
                .arg(percentile(lateMs, 99), 0, 'f', 3);
-    const std::vector<double> bare = bareTimerLateness(int(shownMs.size()), 20);
+    const std::vector<double> bare = bareTimerLateness(int(errors.size()), 20);
     out << QStringLiteral("  plancher de la machine (minuterie seule, %1 attentes de 20 ms) : retard médian %2 ms, "
                           "99e centile %3 ms\n")
                .arg(bare.size())
                .arg(percentile(bare, 50), 0, 'f', 3)
                .arg(percentile(bare, 99), 0, 'f', 3);
+}
+
+// The same for exposures that all have one nominal time.
+inline void printExposureFigures(QTextStream &out, const QString &series, const std::vector<double> &shownMs,
+                                 int nominalMs, const QString &measured, const std::vector<double> &lateMs)
+{
+    std::vector<double> errors;
+    for (double ms : shownMs)
+        errors.push_back(ms - nominalMs);
+    printErrorFigures(out, QStringLiteral("%1 : %2 expositions de %3 ms").arg(series).arg(shownMs.size()).arg(nominalMs),
+                      errors, measured, lateMs);
 }
 
 } // namespace odra::bench

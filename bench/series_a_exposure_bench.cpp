@@ -10,6 +10,7 @@
 #include "outside/exo_a/exercise_window.h"
 #include "outside/exo_a/presentation.h"
 
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace odra;
+using namespace odra::bench;
 using namespace odra::exo_a;
 
 constexpr int kExposures = 200;

@@ -1,6 +1,8 @@
 #include "shell/training/series_entry_points.h"
 
 #include "outside/exo_a/exo_a.h"
+#include "series/b/b_texts.h"
+#include "series/b/exo_b.h"
 #include "series/c/exo_c.h"
 #include "series/d/d_texts.h"
 #include "series/d/exo_d.h"
@@ -24,6 +26,7 @@ void registerLinkedTexts()
     texts::registerSeriesTQuestionTexts();
     texts::registerSeriesTAdultTexts();
     texts::registerSeriesDTexts();
+    texts::registerSeriesBTexts();
     texts::registerSeriesETexts();
     texts::registerSeriesFTexts();
 }
@@ -34,14 +37,13 @@ bool LinkedSeries::isAvailable(Series series) const
 {
     switch (series) {
     case Series::A:
+    case Series::B:
     case Series::C:
     case Series::D:
     case Series::E:
     case Series::F:
     case Series::T:
         return true;
-    case Series::B: // each of these comes with its own library
-        return false;
     }
     return false;
 }
@@ -55,6 +57,11 @@ int LinkedSeries::Execute_Serie_D(int library, int learner, int text, bool zoneS
                                   int offset)
 {
     return odra::Execute_Serie_D(parent(), library, learner, text, zoneSet, training, history, offset);
+}
+
+int LinkedSeries::Execute_Serie_B(int library, int learner, bool training, bool history, int &text, int source)
+{
+    return odra::Execute_Serie_B(parent(), library, learner, training, history, text, source);
 }
 
 int LinkedSeries::Execute_Serie_C(int library, int learner, bool training, int source)
@@ -76,9 +83,6 @@ int LinkedSeries::Execute_Serie_F(int library, int learner, bool training, bool 
 {
     return odra::Execute_Serie_F(parent(), library, learner, training, history, source);
 }
-
-// Not linked yet: never called while isAvailable says so.
-int LinkedSeries::Execute_Serie_B(int, int, bool, bool, int &, int) { return kAbandoned; }
 
 int LinkedSeries::Execute_Dial_Serie_T(int library, int learner, bool training, long &speed, int source)
 {

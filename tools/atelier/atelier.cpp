@@ -3,6 +3,7 @@
 #include "tools/atelier/catalogue.h"
 #include "tools/atelier/cover.h"
 #include "tools/atelier/series_a_source.h"
+#include "tools/atelier/series_b_source.h"
 #include "tools/atelier/series_c_source.h"
 #include "tools/atelier/series_d_source.h"
 #include "tools/atelier/series_e_source.h"
@@ -31,9 +32,28 @@ QStringList libraryFolders()
 namespace {
 
 // The reading-speed texts under textes/, each checked against the books.
+// A compiled text joins its series unless that library already has a text
+// of its number (then the second file is named as the fault).
+template <typename Text>
+void keepFirst(std::optional<Text> text, QList<Text> &series, char16_t letter, Diagnostics &diagnostics)
+{
+    if (!text)
+        return;
+    const auto same = std::find_if(series.cbegin(), series.cend(), [&](const Text &t) {
+        return t.library == text->library && t.text == text->text;
+    });
+    if (same != series.cend())
+        diagnostics.append({text->file, text->textLine, QStringLiteral("le texte %1%2 est déjà écrit dans %3")
+                                                            .arg(QChar(letter))
+                                                            .arg(text->text)
+                                                            .arg(same->file)});
+    else
+        series.append(*std::move(text));
+}
+
 QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, QList<SeriesDText> &seriesD,
-                                 QList<SeriesEText> &seriesE, QList<SeriesFText> &seriesF,
-                                 Diagnostics &diagnostics)
+                                 QList<SeriesBText> &seriesB, QList<SeriesEText> &seriesE,
+                                 QList<SeriesFText> &seriesF, Diagnostics &diagnostics)
 {
     QStringList files;
     QDirIterator it(sources.filePath(QStringLiteral("textes")), {QStringLiteral("*.texte")}, QDir::Files,
@@ -51,43 +71,20 @@ QList<SeriesTText> compileTexts(const QDir &sources, const QList<Book> &books, Q
             continue;
         }
         const QByteArray bytes = file.readAll();
+        if (isSeriesBSource(bytes)) {
+            keepFirst(compileSeriesBText(path, bytes, books, diagnostics), seriesB, u'B', diagnostics);
+            continue;
+        }
         if (isSeriesESource(bytes)) {
-            if (std::optional<SeriesEText> text = compileSeriesEText(path, bytes, books, diagnostics)) {
-                const auto same = std::find_if(seriesE.cbegin(), seriesE.cend(), [&](const SeriesEText &t) {
-                    return t.library == text->library && t.text == text->text;
-                });
-                if (same != seriesE.cend())
-                    diagnostics.append({path, text->textLine,
-                                        QStringLiteral("le texte E%1 est déjà écrit dans %2").arg(text->text).arg(same->file)});
-                else
-                    seriesE.append(*text);
-            }
+            keepFirst(compileSeriesEText(path, bytes, books, diagnostics), seriesE, u'E', diagnostics);
             continue;
         }
         if (isSeriesDSource(bytes)) {
-            if (std::optional<SeriesDText> text = compileSeriesDText(path, bytes, books, diagnostics)) {
-                const auto same = std::find_if(seriesD.cbegin(), seriesD.cend(), [&](const SeriesDText &t) {
-                    return t.library == text->library && t.text == text->text;
-                });
-                if (same != seriesD.cend())
-                    diagnostics.append({path, text->textLine,
-                                        QStringLiteral("le texte D%1 est déjà écrit dans %2").arg(text->text).arg(same->file)});
-                else
-                    seriesD.append(*text);
-            }
+            keepFirst(compileSeriesDText(path, bytes, books, diagnostics), seriesD, u'D', diagnostics);
             continue;
         }
         if (isSeriesFSource(bytes)) {
-            if (std::optional<SeriesFText> text = compileSeriesFText(path, bytes, books, diagnostics)) {
-                const auto same = std::find_if(seriesF.cbegin(), seriesF.cend(), [&](const SeriesFText &t) {
-                    return t.library == text->library && t.text == text->text;
-                });
-                if (same != seriesF.cend())
-                    diagnostics.append({path, text->textLine,
-                                        QStringLiteral("le texte F%1 est déjà écrit dans %2").arg(text->text).arg(same->file)});
-                else
-                    seriesF.append(*text);
-            }
+            keepFirst(compileSeriesFText(path, bytes, books, diagnostics), seriesF, u'F', diagnostics);
             continue;
         }
         // The adult texts carry their own activities, in their own format.
@@ -211,9 +208,10 @@ Compilation compileSources(const QString &sourcesDirectory)
     }
     const QList<SeriesBooks> catalogues = groupBooks(books, result.diagnostics);
     QList<SeriesDText> seriesD;
+    QList<SeriesBText> seriesB;
     QList<SeriesEText> seriesE;
     QList<SeriesFText> seriesF;
-    const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, seriesE, seriesF, result.diagnostics);
+    const QList<SeriesTText> texts = compileTexts(sources, books, seriesD, seriesB, seriesE, seriesF, result.diagnostics);
     const QList<SeriesAWords> wordLists = compileWordLists(sources, result.diagnostics, result.warnings);
     const QList<SeriesCList> seriesCLists = compileSeriesCLists(sources, result.diagnostics);
     if (!result.ok())
@@ -257,6 +255,12 @@ Compilation compileSources(const QString &sourcesDirectory)
         result.tree.addFile(base + QStringLiteral(".zon"), text.zones);
         for (const auto &[k, bytes] : text.pictures)
             result.tree.addFile(base + QStringLiteral(".im%1").arg(k), bytes);
+        ++result.texts;
+    }
+    for (const SeriesBText &text : std::as_const(seriesB)) {
+        const QString base = QStringLiteral("%1/serie_b/b%2").arg(libraryName(text.library)).arg(text.text);
+        result.tree.addFile(base + QStringLiteral(".tul"), text.tul);
+        result.tree.addFile(base + QStringLiteral(".Que"), text.que);
         ++result.texts;
     }
     for (const SeriesEText &text : std::as_const(seriesE)) {

@@ -21,7 +21,7 @@ struct Compilation
     OutputTree tree;
     Diagnostics diagnostics;
     int books = 0;
-    int texts = 0; // reading-speed (serie_t/t<N>), exploration (serie_d/d<N>), missing-word (serie_e/e<N>) and indexing-card
+    int texts = 0; // reading-speed (serie_t/t<N>), span (serie_b/b<N>), exploration (serie_d/d<N>), missing-word (serie_e/e<N>) and indexing-card
                    // (serie_f/f<N>) texts
     QList<TextReadability> readability; // of each reading-speed text, by library and number
     Diagnostics warnings;               // told, but nothing is refused for them

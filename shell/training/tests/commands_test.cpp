@@ -10,6 +10,7 @@
 #include "roster/gestion.h"
 #include "shell/commands.h"
 #include "shell/le_cadre.h"
+#include "shell/training/series_entry_points.h"
 #include "shell/tulo_client.h"
 
 #include <QListWidget>
@@ -275,22 +276,16 @@ TEST_F(TrainingCommandsTest, EveryLaunchRequestAndHistoryCommandHasItsHandler)
         EXPECT_TRUE(frame->workArea()->handles(message)) << message;
 }
 
-TEST_F(TrainingCommandsTest, LinkedSeriesNotInThisVersionAreRefusedPlainly)
+// Every series of the cycle is in this version: the program's own entry
+// points offer all seven (the message for a series that is not is the
+// driver's, tested with scripted entry points).
+TEST_F(TrainingCommandsTest, EverySeriesOfTheCycleIsLinked)
 {
-    frame->workArea()->setSeriesEntryPoints(nullptr);
-    pick = enrol(QStringLiteral("DURAND"), QStringLiteral("Camille"), true);
-    for (int code : {4}) { // B
-        SCOPED_TRACE(code);
-        setNext(pick, code);
-        prompts.clear();
-        run(command::kTraining);
-        ASSERT_EQ(prompts.shown().size(), 1);
-        EXPECT_TRUE(prompts.shown()[0].text.startsWith(
-            QStringLiteral("La série %1 n'est pas encore disponible").arg(QLatin1Char(cycleLetter(code)))));
-        EXPECT_EQ(record(pick).nextSeries, code);
-        EXPECT_FALSE(busy(pick));
-        EXPECT_EQ(seen, QStringList{"Iden_Nom"});
-    }
+    const training::LinkedSeries linked(frame->workArea());
+    for (const training::Series series : {training::Series::T, training::Series::A, training::Series::B,
+                                          training::Series::C, training::Series::D, training::Series::E,
+                                          training::Series::F})
+        EXPECT_TRUE(linked.isAvailable(series)) << int(series);
 }
 
 } // namespace

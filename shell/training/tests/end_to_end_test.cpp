@@ -1,6 +1,6 @@
 // The whole program from the main window: a learner enrolled, then the
-// trainings of the cycle run to their end with the real series windows, the
-// learner's answers scripted.
+// trainings of a whole plan (T, A and D, E, B and C, F) run to their end
+// with the real series windows, the learner's answers scripted.
 
 #include "shell_fixture.h"
 
@@ -14,6 +14,9 @@
 #include "results_store/resultat.h"
 #include "platform/paths.h"
 #include "roster/dialogs/iden_nom.h"
+#include "series/b/window/dial_serie_b.h"
+#include "series/b/window/message_b.h"
+#include "series/b/window/run_series_b.h"
 #include "series/d/window/dial_serie_d.h"
 #include "series/d/window/run_series_d.h"
 #include "series/c/window/play_series_c.h"
@@ -44,7 +47,7 @@
 namespace odra::testing {
 namespace {
 
-// The linked series, with the timed presentations of Series A and C
+// The linked series, with the timed presentations of Series A, B and C
 // stepped by the test in place of the precise timers (their windows, rules
 // and files are the real ones).
 class SteppedSeriesA final : public training::SeriesEntryPoints
@@ -60,7 +63,11 @@ public:
         QRandomGenerator random(7);
         return exo_a::runSeriesA({library, learner, training, history}, scheduler, random, mainFrameWindow());
     }
-    int Execute_Serie_B(int l, int n, bool t, bool h, int &x, int s) override { return m_linked.Execute_Serie_B(l, n, t, h, x, s); }
+    int Execute_Serie_B(int library, int learner, bool training, bool history, int &text, int source) override
+    {
+        return exo_b::runSeriesB({library, learner, training && !history, history, source}, scheduler,
+                                 mainFrameWindow(), text);
+    }
     int Execute_Serie_C(int library, int learner, bool training, int source) override
     {
         return exo_c::runSeriesC({library, learner, training, source}, scheduler, mainFrameWindow());
@@ -132,9 +139,10 @@ protected:
     {
         if (exo_c::playSeriesC(window, series.scheduler)) {
             note(QStringLiteral("series C"));
-        } else if (FormSerie_T || FormSerie_A || FormSerie_C || FormSerie_D || FormSerie_E || FormSerie_F) {
+        } else if (FormSerie_T || FormSerie_A || FormSerie_B || FormSerie_C || FormSerie_D || FormSerie_E || FormSerie_F) {
             note(FormSerie_T   ? QStringLiteral("chart T")
                  : FormSerie_A ? QStringLiteral("chart A")
+                 : FormSerie_B ? QStringLiteral("chart B")
                  : FormSerie_C ? QStringLiteral("chart C")
                  : FormSerie_D ? QStringLiteral("chart D")
                  : FormSerie_E ? QStringLiteral("chart E")
@@ -203,6 +211,19 @@ protected:
             end->button()->click();
         } else if (dynamic_cast<exo_d::Serie_D_Frame *>(window)) {
             // the frame waits for its exercise
+        } else if (auto *m = dynamic_cast<exo_b::Message_B *>(window)) {
+            m->button()->click();
+        } else if (auto *exercise = dynamic_cast<exo_b::Dial_Serie_B *>(window)) {
+            note(QStringLiteral("series B"));
+            // A step may open the next announcement modally: run it after
+            // this answer returns, so the stepping goes on meanwhile.
+            if (!seriesBBusy) {
+                seriesBBusy = true;
+                QTimer::singleShot(0, exercise, [this, exercise] {
+                    stepSeriesB(*exercise);
+                    seriesBBusy = false;
+                });
+            }
         } else if (dynamic_cast<exo_e::Dial_Serie_E *>(window) && exo_e::playSeriesE(window)) {
             note(QStringLiteral("series E"));
         } else if (exo_e::playSeriesE(window)) {
@@ -253,6 +274,17 @@ protected:
         }
     }
 
+    // Series B: the presentations stepped to their end, every question
+    // answered right by a double click.
+    void stepSeriesB(exo_b::Dial_Serie_B &b)
+    {
+        if (b.phase() == exo_b::Dial_Serie_B::Phase::Question) {
+            QTest::mouseDClick(b.answerButton(b.exercise().question().right), Qt::LeftButton);
+            return;
+        }
+        series.scheduler.runNext();
+    }
+
     // Series D: the exploration and every question run out of time, but
     // the first question, found on its line.
     void exploreSeriesD(exo_d::Dial_Serie_D &d)
@@ -293,9 +325,10 @@ protected:
     int questions = 0;
     qint64 advancedMs = 0;
     bool seriesDBusy = false;
+    bool seriesBBusy = false;
 };
 
-TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesDThenSeriesE)
+TEST_F(EndToEndTest, EnrolledLearnerTrainsAWholePlanFromSeriesTToSeriesF)
 {
     ASSERT_TRUE(run(command::kEnrol, [] { return Compte_Inscription() == 1; }));
     const int learner = 0;
@@ -359,26 +392,32 @@ TEST_F(EndToEndTest, EnrolledLearnerTrainsSeriesTThenSeriesAThenSeriesDThenSerie
     EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
     EXPECT_EQ(frame->workArea()->currentLearner(), -1);
 
-    // Fourth training: Series B is not in this version; the cycle stays there.
+    // Fourth training: Series B runs its three presentations and questions,
+    // the review declined, is stored and its chart shown; the offer of
+    // Series C accepted: its six lists played through its dialogs, stored,
+    // its chart shown; no third offer.
     opened.clear();
     prompts.clear();
-    ASSERT_TRUE(run(command::kTraining, [&] { return !prompts.shown().isEmpty(); })) << opened.join(", ").toStdString();
-    EXPECT_EQ(record(learner).nextSeries, 4);
+    prompts.script({Button::No, Button::Yes}); // no review; Series C, yes
+    ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 6; })) << opened.join(", ").toStdString();
+    EXPECT_EQ(opened, (QStringList{"identification", "advice", "instructions", "cover", "series B", "chart B",
+                                   "instructions", "series C", "chart C"}));
+    Resultat_B b;
+    ASSERT_EQ(Resultat().Get_Serie_B(learner, 0, b), 1);
+    EXPECT_EQ(b.score, 100);
+    EXPECT_EQ(b.text, 0);
+    // Series A left a speed: the span starts from it, one third wider after question 1.
+    EXPECT_EQ(b.stage2Size, std::min(29, b.stage1Size + b.stage1Size / 3));
+    EXPECT_EQ(b.stage3Time, b.stage1Time - 70);
+    EXPECT_TRUE(QFile::exists(paths::history('B', learner, paths::HistoryKind::Training)));
+    Resultat_C c;
+    ASSERT_EQ(Resultat().Get_Serie_C(learner, 0, c), 1);
+    EXPECT_EQ(c, (Resultat_C{16, 6, 10, 6, 6, 0, 0, 0, 0})); // every signal and synonym caught
     EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
-}
+    EXPECT_EQ(frame->workArea()->currentLearner(), -1);
 
-TEST_F(EndToEndTest, SeriesFClosesThePlanAndTheNextPlanStartsWithSeriesT)
-{
-    ASSERT_TRUE(run(command::kEnrol, [] { return Compte_Inscription() == 1; }));
-    const int learner = 0;
-    {
-        // The plan has come to its last series.
-        std::int32_t status = 0;
-        Gestion roster(nullptr, status);
-        Donnees_Nom r = *roster.Action_Nom(learner, true);
-        r.nextSeries = 6;
-        roster.Termine(r, learner);
-    }
+    // Fifth training: Series F closes the plan; the next plan starts again
+    // with Series T.
     opened.clear();
     prompts.clear();
     ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 0; })) << opened.join(", ").toStdString();
@@ -389,21 +428,7 @@ TEST_F(EndToEndTest, SeriesFClosesThePlanAndTheNextPlanStartsWithSeriesT)
     EXPECT_TRUE(QFile::exists(paths::history('F', learner, paths::HistoryKind::Training)));
     EXPECT_EQ(record(learner).completedPlans, 1);
     EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
-
-    // Series E and B done elsewhere: the next training runs Series C, its
-    // six lists played through its dialogs, stored, its chart shown.
-    {
-        std::int32_t status = 0;
-        Gestion(nullptr, status).Set_Serie_Suivante(learner, 5, 0);
-    }
-    opened.clear();
-    prompts.clear();
-    ASSERT_TRUE(run(command::kTraining, [&] { return record(learner).nextSeries == 6; })) << opened.join(", ").toStdString();
-    EXPECT_EQ(opened, (QStringList{"identification", "advice", "instructions", "series C", "chart C"}));
-    Resultat_C c;
-    ASSERT_EQ(Resultat().Get_Serie_C(learner, 0, c), 1);
-    EXPECT_EQ(c, (Resultat_C{16, 6, 10, 6, 6, 0, 0, 0, 0})); // every signal and synonym caught
-    EXPECT_EQ(Resultat().Verification_Travail(learner), 0);
+    EXPECT_EQ(frame->workArea()->currentLearner(), -1);
 }
 
 } // namespace
