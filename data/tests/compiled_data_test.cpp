@@ -11,6 +11,7 @@
 #include "records/book_catalogue.h"
 #include "records/series_c.h"
 #include "records/series_t.h"
+#include "series/b/series_b_files.h"
 #include "series/d/series_d_files.h"
 #include "series/e/series_e_files.h"
 #include "series/f/series_f_files.h"
@@ -98,6 +99,11 @@ QString readSeriesD(int library, int text)
 
 // The series whose files are read back; a series not listed is skipped
 // (and named in the test's output) until its reader exists.
+QString readSeriesB(int library, int text)
+{
+    return exo_b::loadText(library, text) ? QString() : QStringLiteral("refused by the series' loader");
+}
+
 QString readSeriesE(int library, int text)
 {
     return exo_e::loadText(library, text) ? QString() : QStringLiteral("refused by the series' loader");
@@ -110,6 +116,7 @@ QString readSeriesF(int library, int text)
 
 const QMap<char, TextReader> kReaders{
     {'t', readSeriesT},
+    {'b', readSeriesB},
     {'d', readSeriesD},
     {'e', readSeriesE},
     {'f', readSeriesF},
@@ -169,7 +176,7 @@ TEST_F(CompiledData, EveryTextReadsBackWithItsCatalogueRecord)
     }
     // Both libraries carry their fifteen Series T texts and six of each
     // other series.
-    EXPECT_GE(read, 15 * 2 + 6 * 2 * 3);
+    EXPECT_GE(read, 15 * 2 + 6 * 2 * 4);
 }
 
 // The Series C ladder: every list file reads back, and both libraries have
