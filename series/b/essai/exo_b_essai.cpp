@@ -14,13 +14,13 @@
 
 #include "cover/couverture.h"
 #include "platform/directories.h"
+#include "series/toolkit/essai_learner.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "platform/testing/manual_scheduler.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/french.h"
 #include "records/histories.h"
-#include "records/roster_records.h"
 #include "results_store/resultat.h"
 #include "series/b/b_texts.h"
 #include "series/b/window/dial_serie_b.h"
@@ -38,20 +38,6 @@ namespace {
 
 using namespace odra;
 using namespace odra::exo_b;
-
-// A learner in an empty household, so the trial has someone to address.
-void enrol()
-{
-    if (env().files().exists(paths::roster()))
-        return;
-    Donnees_Nom record;
-    record.inUse = true;
-    record.learner = 0;
-    record.firstName = QStringLiteral("Camille");
-    record.familyName = QStringLiteral("DURAND");
-    record.library = 1;
-    env().files().save(paths::roster(), record.encode());
-}
 
 // A last training to replay: stages 8 / 10 / 10, the second answer wrong.
 void writeHistory(int text)
@@ -74,7 +60,7 @@ int main(int argc, char **argv)
     dirs::applyCommandLine(app.arguments());
     installSilhouetteFont();
     texts::registerSeriesBTexts();
-    enrol();
+    essai::enrolLearner();
     const QStringList args = app.arguments();
     const QString view = args.value(1);
     const int library = args.value(2).toInt() == 2 ? 2 : 1;

@@ -11,9 +11,9 @@
 
 #include "cover/couverture.h"
 #include "platform/directories.h"
+#include "series/toolkit/essai_learner.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
-#include "records/roster_records.h"
 #include "series/d/d_texts.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/french.h"
@@ -28,20 +28,6 @@ namespace {
 
 using namespace odra;
 using namespace odra::exo_d;
-
-// A learner in an empty household, so the trial has someone to address.
-void enrol()
-{
-    if (env().files().exists(paths::roster()))
-        return;
-    Donnees_Nom record;
-    record.inUse = true;
-    record.learner = 0;
-    record.firstName = QStringLiteral("Camille");
-    record.familyName = QStringLiteral("DURAND");
-    record.library = 1;
-    env().files().save(paths::roster(), record.encode());
-}
 
 // As a click on part `part` of the silhouette.
 void openPart(Dial_Serie_D *d, int part)
@@ -60,7 +46,7 @@ int main(int argc, char **argv)
     dirs::applyCommandLine(app.arguments());
     installSilhouetteFont();
     texts::registerSeriesDTexts();
-    enrol();
+    essai::enrolLearner();
     const QStringList args = app.arguments();
     const QString view = args.value(1);
     const int library = args.value(2).toInt() == 2 ? 2 : 1;

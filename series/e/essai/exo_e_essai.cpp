@@ -13,11 +13,11 @@
 
 #include "cover/couverture.h"
 #include "platform/directories.h"
+#include "series/toolkit/essai_learner.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/french.h"
-#include "records/roster_records.h"
 #include "series/e/e_texts.h"
 #include "series/e/window/choice_e.h"
 #include "series/e/window/comment_e.h"
@@ -37,18 +37,6 @@ namespace {
 using namespace odra;
 using namespace odra::exo_e;
 
-void enrol()
-{
-    if (env().files().exists(paths::roster()))
-        return;
-    Donnees_Nom record;
-    record.inUse = true;
-    record.learner = 0;
-    record.firstName = QStringLiteral("Camille");
-    record.familyName = QStringLiteral("DURAND");
-    record.library = 1;
-    env().files().save(paths::roster(), record.encode());
-}
 
 void type(Dial_Serie_E *d, const QString &word)
 {
@@ -72,7 +60,7 @@ int main(int argc, char **argv)
     dirs::applyCommandLine(app.arguments());
     installSilhouetteFont();
     texts::registerSeriesETexts();
-    enrol();
+    essai::enrolLearner();
     const QStringList args = app.arguments();
     const QString view = args.value(1);
     const QString kind = args.value(2);

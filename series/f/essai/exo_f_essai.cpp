@@ -10,11 +10,11 @@
 
 #include "cover/couverture.h"
 #include "platform/directories.h"
+#include "series/toolkit/essai_learner.h"
 #include "platform/environment.h"
 #include "platform/paths.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/french.h"
-#include "records/roster_records.h"
 #include "series/f/f_texts.h"
 #include "series/f/series_f_files.h"
 #include "series/f/window/play_series_f.h"
@@ -29,20 +29,6 @@ namespace {
 
 using namespace odra;
 using namespace odra::exo_f;
-
-// A learner in an empty household, so the trial has someone to address.
-void enrol(int library)
-{
-    if (env().files().exists(paths::roster()))
-        return;
-    Donnees_Nom record;
-    record.inUse = true;
-    record.learner = 0;
-    record.firstName = QStringLiteral("Camille");
-    record.familyName = QStringLiteral("DURAND");
-    record.library = library;
-    env().files().save(paths::roster(), record.encode());
-}
 
 // A first pass with the title and two key words right, then a second with
 // the support right as well.
@@ -87,7 +73,7 @@ int main(int argc, char **argv)
                                "[--repertoire DIR]\n";
         return 2;
     }
-    enrol(library);
+    essai::enrolLearner(library);
     const bool replay = view == QLatin1String("historique");
     if (replay)
         writeHistory(library, text);
