@@ -1,9 +1,45 @@
 #include "tools/atelier/sectioned_source.h"
 
+#include <algorithm>
+
 namespace odra::atelier {
 
 namespace {
 const QString kValue = QStringLiteral("valeur");
+}
+
+TextIdentity checkTextIdentity(const QString &file, const QHash<QString, std::pair<int, QString>> &values,
+                               int missingLine, char series, const QList<Book> &books, Diagnostics &diagnostics)
+{
+    auto fail = [&](int line, const QString &message) { diagnostics.append({file, line, message}); };
+    for (const QString &k : {keys::library, keys::text}) {
+        if (!values.contains(k))
+            fail(missingLine, QStringLiteral("la clé «\u00A0%1\u00A0» manque dans l'en-tête").arg(k));
+    }
+    TextIdentity identity;
+    const QString libraryValue = canonicalKey(values.value(keys::library).second);
+    identity.library = libraryValue == QLatin1String("jeunesse") ? 1 : libraryValue == QLatin1String("adulte") ? 2 : 0;
+    if (values.contains(keys::library) && identity.library == 0)
+        fail(values.value(keys::library).first, QStringLiteral("la bibliothèque est «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»"));
+    bool ok = false;
+    identity.text = values.value(keys::text).second.toInt(&ok);
+    identity.textLine = values.value(keys::text).first;
+    if (!values.contains(keys::text))
+        identity.text = -1;
+    if (values.contains(keys::text) && (!ok || identity.text < 0 || identity.text > 59)) {
+        fail(identity.textLine, QStringLiteral("le numéro du texte est un nombre de 0 à 59"));
+        ok = false;
+    }
+    if (ok && identity.library && !std::any_of(books.cbegin(), books.cend(), [&](const Book &b) {
+            return b.library == identity.library && b.series == series && b.text == identity.text;
+        }))
+        fail(identity.textLine, QStringLiteral("aucun livre ne déclare le texte %1%2 de cette bibliothèque (il faut "
+                                               "data/livres/%3/serie_%4/%4%2.livre)")
+                                    .arg(QChar::fromLatin1(series))
+                                    .arg(identity.text)
+                                    .arg(libraryName(identity.library))
+                                    .arg(QChar::fromLatin1(series).toLower()));
+    return identity;
 }
 
 SectionedSource readSectionedSource(const QString &file, const QByteArray &bytes, const QStringList &keys,
@@ -44,30 +80,15 @@ SectionedSource readSectionedSource(const QString &file, const QByteArray &bytes
     }
 
     const auto &values = source.values;
-    for (const QString &k : QStringList{keys::library, keys::text, kValue} + required) {
+    const TextIdentity identity = checkTextIdentity(file, values, source.missingLine(), series, books, diagnostics);
+    for (const QString &k : QStringList{kValue} + required) {
         if (!values.contains(k))
             fail(source.missingLine(), QStringLiteral("la clé «\u00A0%1\u00A0» manque dans l'en-tête").arg(k));
     }
-    const QString libraryValue = canonicalKey(values.value(keys::library).second);
-    source.library = libraryValue == QLatin1String("jeunesse") ? 1 : libraryValue == QLatin1String("adulte") ? 2 : 0;
-    if (values.contains(keys::library) && source.library == 0)
-        fail(values.value(keys::library).first, QStringLiteral("la bibliothèque est «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»"));
+    source.library = identity.library;
+    source.text = identity.text;
+    source.textLine = identity.textLine;
     bool ok = false;
-    source.text = values.value(keys::text).second.toInt(&ok);
-    source.textLine = values.value(keys::text).first;
-    if (values.contains(keys::text) && (!ok || source.text < 0 || source.text > 59)) {
-        fail(source.textLine, QStringLiteral("le numéro du texte est un nombre de 0 à 59"));
-        ok = false;
-    }
-    if (ok && source.library && !std::any_of(books.cbegin(), books.cend(), [&](const Book &b) {
-            return b.library == source.library && b.series == series && b.text == source.text;
-        }))
-        fail(source.textLine, QStringLiteral("aucun livre ne déclare le texte %1%2 de cette bibliothèque (il faut "
-                                             "data/livres/%3/serie_%4/%4%2.livre)")
-                                  .arg(QChar::fromLatin1(series))
-                                  .arg(source.text)
-                                  .arg(libraryName(source.library))
-                                  .arg(QChar::fromLatin1(series).toLower()));
     source.value = values.value(kValue).second.toInt(&ok);
     if (values.contains(kValue) && (!ok || source.value < -32768 || source.value > 32767))
         fail(values.value(kValue).first, QStringLiteral("la valeur est un nombre de -32768 à 32767"));

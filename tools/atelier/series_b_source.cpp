@@ -1,4 +1,5 @@
 #include "tools/atelier/series_b_source.h"
+#include "tools/atelier/sectioned_source.h"
 
 #include "tools/atelier/series_t_header.h"
 #include "tools/atelier/series_t_source.h"
@@ -19,13 +20,6 @@ namespace {
 // Long enough for a sentence, short enough for the answers to fit the screen.
 constexpr qsizetype kLongestQuestion = 160;
 constexpr qsizetype kLongestAnswer = 110;
-
-struct Section
-{
-    QString name; // canonical
-    int line = 0;
-    SourceLines lines;
-};
 
 } // namespace
 
@@ -79,29 +73,11 @@ std::optional<SeriesBText> compileSeriesBText(const QString &file, const QByteAr
 
     SeriesBText result;
     result.file = file;
-    for (const QString &k : {keys::library, keys::text}) {
-        if (!values.contains(k))
-            fail(sections.isEmpty() ? lastLine : sections.first().line,
-                 QStringLiteral("la clé «\u00A0%1\u00A0» manque dans l'en-tête").arg(k));
-    }
-    const QString libraryValue = canonicalKey(values.value(keys::library).second);
-    result.library = libraryValue == QLatin1String("jeunesse") ? 1 : libraryValue == QLatin1String("adulte") ? 2 : 0;
-    if (values.contains(keys::library) && result.library == 0)
-        fail(values.value(keys::library).first, QStringLiteral("la bibliothèque est «\u00A0jeunesse\u00A0» ou «\u00A0adulte\u00A0»"));
-    bool ok = false;
-    result.text = values.value(keys::text).second.toInt(&ok);
-    result.textLine = values.value(keys::text).first;
-    if (values.contains(keys::text) && (!ok || result.text < 0 || result.text > 59)) {
-        fail(result.textLine, QStringLiteral("le numéro du texte est un nombre de 0 à 59"));
-        ok = false;
-    }
-    if (ok && result.library && !std::any_of(books.cbegin(), books.cend(), [&](const Book &b) {
-            return b.library == result.library && b.series == 'B' && b.text == result.text;
-        }))
-        fail(result.textLine, QStringLiteral("aucun livre ne déclare le texte B%1 de cette bibliothèque (il faut "
-                                             "data/livres/%2/serie_b/b%1.livre)")
-                                  .arg(result.text)
-                                  .arg(libraryName(result.library)));
+    const TextIdentity identity =
+        checkTextIdentity(file, values, sections.isEmpty() ? lastLine : sections.first().line, 'B', books, diagnostics);
+    result.library = identity.library;
+    result.text = identity.text;
+    result.textLine = identity.textLine;
 
     const auto section = [&](const QString &name) -> const Section * {
         for (const Section &s : std::as_const(sections)) {
