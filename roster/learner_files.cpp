@@ -130,6 +130,9 @@ void settleInterruptedDeletions(const RecordTable &roster)
         else
             removeFolder(folder);
     }
+    // A deletion killed while it made its folder may leave the parent alone
+    // and empty.
+    QDir().rmdir(root);
 }
 
 bool clearSlotForNewLearner(int slot)
