@@ -3,11 +3,11 @@
 // texts all read back.
 
 #include "tools/atelier/atelier.h"
+#include "tools/atelier/tests/source_tree_fixture.h"
 #include "tools/atelier/series_b_source.h"
 
 #include "platform/directories.h"
 #include "platform/paths.h"
-#include "platform/testing/household_fixture.h"
 #include "series/b/text_files.h"
 
 #include <QDir>
@@ -20,36 +20,21 @@
 namespace odra::atelier {
 namespace {
 
-QString guideExample()
-{
-    QFile guide(QStringLiteral(ODRA_SOURCE_DIR "/docs/atelier.md"));
-    if (!guide.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression block(QStringLiteral("```texte série B\\n(.*?)```"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    return block.match(QString::fromUtf8(guide.readAll())).captured(1);
-}
-
-class SeriesBSourceTest : public testing::HouseholdTest
+class SeriesBSourceTest : public SourceTreeTest
 {
 protected:
-    QString sources() const { return temp.filePath(QStringLiteral("sources")); }
-
     Compilation compile(const QString &text)
     {
-        QDir(sources()).removeRecursively();
-        QDir(dirs::dataRoot()).removeRecursively();
-        writeFile(sources() + QStringLiteral("/livres/b0.livre"),
-                  QByteArray("bibliothèque : jeunesse\nsérie : B\ntexte : 0\ntitre : Le jardin\\r\\nde Lila\n"
-                             "auteur : L'atelier ODRA\ncollection : Bibliothèque ODRA pour la famille\n"));
-        writeFile(sources() + QStringLiteral("/textes/b0.texte"), text.toUtf8());
-        return build(sources(), dirs::dataRoot());
+        return compileOne(QStringLiteral("b0.livre"),
+                          QByteArray("bibliothèque : jeunesse\nsérie : B\ntexte : 0\ntitre : Le jardin\\r\\nde Lila\n"
+                                     "auteur : L'atelier ODRA\ncollection : Bibliothèque ODRA pour la famille\n"),
+                          QStringLiteral("b0.texte"), text);
     }
 };
 
 TEST_F(SeriesBSourceTest, TheGuideExampleCompilesAndReadsBack)
 {
-    const QString example = guideExample();
+    const QString example = guideExample(QStringLiteral("texte série B"));
     ASSERT_FALSE(example.isEmpty());
     const Compilation result = compile(example);
     ASSERT_TRUE(result.ok()) << result.diagnostics.value(0).text().toStdString();
@@ -82,7 +67,7 @@ TEST_F(SeriesBSourceTest, TheGuideExampleCompilesAndReadsBack)
 
 TEST_F(SeriesBSourceTest, FaultsAreNamedAtTheirLine)
 {
-    const QString example = guideExample();
+    const QString example = guideExample(QStringLiteral("texte série B"));
     struct Case
     {
         QString from, to;

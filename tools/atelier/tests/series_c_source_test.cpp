@@ -4,6 +4,7 @@
 
 #include "tools/atelier/atelier.h"
 #include "tools/atelier/series_c_source.h"
+#include "tools/atelier/tests/source_tree_fixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -13,21 +14,11 @@
 namespace odra::atelier {
 namespace {
 
-QByteArray guideExample()
-{
-    QFile guide(QStringLiteral(ODRA_SOURCE_DIR "/docs/atelier.md"));
-    if (!guide.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression block(QStringLiteral("```liste série C\\n(.*?)```"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    return block.match(QString::fromUtf8(guide.readAll())).captured(1).toUtf8();
-}
-
 const QString kYouthFile = QStringLiteral("listes/jeunesse/serie_c/c6_3.liste");
 
 TEST(SeriesCSource, TheGuideExampleIsTheBundledListAndReadsBack)
 {
-    const QByteArray example = guideExample();
+    const QByteArray example = guideExample(QStringLiteral("liste série C")).toUtf8();
     ASSERT_FALSE(example.isEmpty());
     QFile bundled(QStringLiteral(ODRA_SOURCE_DIR "/data/") + kYouthFile);
     ASSERT_TRUE(bundled.open(QIODevice::ReadOnly));
@@ -67,7 +58,7 @@ TEST(SeriesCSource, TheBundledListsCompileWithTheFirstExercisesPairs)
 
 TEST(SeriesCSource, FaultsAreNamedByTheirLine)
 {
-    const QByteArray good = guideExample();
+    const QByteArray good = guideExample(QStringLiteral("liste série C")).toUtf8();
     auto replaced = [&](const char *from, const char *to) { return QByteArray(good).replace(from, to); };
     // Line numbers in the example: [bloc 1] is line 4, its items lines 5 to 24.
     struct Case

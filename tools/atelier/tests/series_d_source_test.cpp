@@ -3,11 +3,11 @@
 // texts all read back.
 
 #include "tools/atelier/atelier.h"
+#include "tools/atelier/tests/source_tree_fixture.h"
 #include "tools/atelier/series_d_source.h"
 
 #include "platform/directories.h"
 #include "platform/paths.h"
-#include "platform/testing/household_fixture.h"
 #include "series/d/design.h"
 #include "series/d/text_files.h"
 
@@ -21,21 +21,9 @@
 namespace odra::atelier {
 namespace {
 
-QString guideExample()
-{
-    QFile guide(QStringLiteral(ODRA_SOURCE_DIR "/docs/atelier.md"));
-    if (!guide.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression block(QStringLiteral("```texte série D\\n(.*?)```"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    return block.match(QString::fromUtf8(guide.readAll())).captured(1);
-}
-
-class SeriesDSourceTest : public testing::HouseholdTest
+class SeriesDSourceTest : public SourceTreeTest
 {
 protected:
-    QString sources() const { return temp.filePath(QStringLiteral("sources")); }
-
     void withBook(const char *library, int text) const
     {
         writeFile(sources() + QStringLiteral("/livres/d%1.livre").arg(text),
@@ -55,7 +43,7 @@ protected:
 
 TEST_F(SeriesDSourceTest, TheGuideExampleCompilesAndReadsBack)
 {
-    const QString example = guideExample();
+    const QString example = guideExample(QStringLiteral("texte série D"));
     ASSERT_FALSE(example.isEmpty());
     const Compilation result = compile(example);
     ASSERT_TRUE(result.ok()) << result.diagnostics.value(0).text().toStdString();
@@ -118,7 +106,7 @@ TEST_F(SeriesDSourceTest, TheGuideExampleCompilesAndReadsBack)
 // Each fault is reported at its line, and nothing at all is written.
 TEST_F(SeriesDSourceTest, FaultySourcesNameTheirLineAndWriteNothing)
 {
-    const QString example = guideExample();
+    const QString example = guideExample(QStringLiteral("texte série D"));
     const QStringList lines = example.split(QLatin1Char('\n'));
     auto lineOf = [&](const QString &start) {
         for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -2,11 +2,11 @@
 // the exercise reads back, and faults are named at their line.
 
 #include "tools/atelier/atelier.h"
+#include "tools/atelier/tests/source_tree_fixture.h"
 #include "tools/atelier/series_e_source.h"
 
 #include "platform/directories.h"
 #include "platform/paths.h"
-#include "platform/testing/household_fixture.h"
 #include "records/series_e.h"
 #include "records/series_e_help.h"
 
@@ -19,36 +19,21 @@
 namespace odra::atelier {
 namespace {
 
-QString guideExample()
-{
-    QFile guide(QStringLiteral(ODRA_SOURCE_DIR "/docs/atelier.md"));
-    if (!guide.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression block(QStringLiteral("```texte série E\\n(.*?)```"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    return block.match(QString::fromUtf8(guide.readAll())).captured(1);
-}
-
-class SeriesESourceTest : public testing::HouseholdTest
+class SeriesESourceTest : public SourceTreeTest
 {
 protected:
-    QString sources() const { return temp.filePath(QStringLiteral("sources")); }
-
     Compilation compile(const QString &text)
     {
-        QDir(sources()).removeRecursively();
-        QDir(dirs::dataRoot()).removeRecursively();
-        writeFile(sources() + QStringLiteral("/livres/e0.livre"),
-                  "bibliothèque : adulte\nsérie : E\ntexte : 0\ntitre : Le marché\nauteur : L'atelier ODRA\n"
-                  "collection : Bibliothèque ODRA pour la famille\n");
-        writeFile(sources() + QStringLiteral("/textes/e0.texte"), text.toUtf8());
-        return build(sources(), dirs::dataRoot());
+        return compileOne(QStringLiteral("e0.livre"),
+                          "bibliothèque : adulte\nsérie : E\ntexte : 0\ntitre : Le marché\nauteur : L'atelier ODRA\n"
+                          "collection : Bibliothèque ODRA pour la famille\n",
+                          QStringLiteral("e0.texte"), text);
     }
 };
 
 TEST_F(SeriesESourceTest, TheGuideExampleCompilesAndReadsBack)
 {
-    const QString example = guideExample();
+    const QString example = guideExample(QStringLiteral("texte série E"));
     ASSERT_FALSE(example.isEmpty());
     const Compilation result = compile(example);
     ASSERT_TRUE(result.ok()) << result.diagnostics.value(0).text().toStdString();
@@ -103,7 +88,7 @@ TEST_F(SeriesESourceTest, TheGuideExampleCompilesAndReadsBack)
 
 TEST_F(SeriesESourceTest, FaultsAreNamedAtTheirLine)
 {
-    const QString example = guideExample();
+    const QString example = guideExample(QStringLiteral("texte série E"));
     const struct { QString from, to, message; } cases[] = {
         {"[marchands]", "marchands", "12 trous"},
         {"[marchands]", "[les marchands]", "un seul mot"},

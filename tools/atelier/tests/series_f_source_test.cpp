@@ -3,11 +3,11 @@
 // texts all read back.
 
 #include "tools/atelier/atelier.h"
+#include "tools/atelier/tests/source_tree_fixture.h"
 #include "tools/atelier/series_f_source.h"
 
 #include "platform/directories.h"
 #include "platform/paths.h"
-#include "platform/testing/household_fixture.h"
 #include "records/series_f.h"
 #include "series/f/card_file.h"
 
@@ -20,30 +20,15 @@
 namespace odra::atelier {
 namespace {
 
-QString guideExample()
-{
-    QFile guide(QStringLiteral(ODRA_SOURCE_DIR "/docs/atelier.md"));
-    if (!guide.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression block(QStringLiteral("```texte série F\\n(.*?)```"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    return block.match(QString::fromUtf8(guide.readAll())).captured(1);
-}
-
-class SeriesFSourceTest : public testing::HouseholdTest
+class SeriesFSourceTest : public SourceTreeTest
 {
 protected:
-    QString sources() const { return temp.filePath(QStringLiteral("sources")); }
-
     Compilation compile(const QString &text)
     {
-        QDir(sources()).removeRecursively();
-        QDir(dirs::dataRoot()).removeRecursively();
-        writeFile(sources() + QStringLiteral("/livres/f0.livre"),
-                  QByteArray("bibliothèque : jeunesse\nsérie : F\ntexte : 0\ntitre : La boîte\\r\\nà livres\n"
-                             "auteur : L'atelier ODRA\ncollection : Bibliothèque ODRA pour la famille\n"));
-        writeFile(sources() + QStringLiteral("/textes/f0.texte"), text.toUtf8());
-        return build(sources(), dirs::dataRoot());
+        return compileOne(QStringLiteral("f0.livre"),
+                          QByteArray("bibliothèque : jeunesse\nsérie : F\ntexte : 0\ntitre : La boîte\\r\\nà livres\n"
+                                     "auteur : L'atelier ODRA\ncollection : Bibliothèque ODRA pour la famille\n"),
+                          QStringLiteral("f0.texte"), text);
     }
 
     static QString messages(const Compilation &c)
@@ -57,7 +42,7 @@ protected:
 
 TEST_F(SeriesFSourceTest, TheGuideExampleCompilesAndReadsBack)
 {
-    const QString example = guideExample();
+    const QString example = guideExample(QStringLiteral("texte série F"));
     ASSERT_FALSE(example.isEmpty());
     const Compilation result = compile(example);
     ASSERT_TRUE(result.ok()) << messages(result).toStdString();
@@ -104,7 +89,7 @@ TEST_F(SeriesFSourceTest, TheGuideExampleCompilesAndReadsBack)
 
 TEST_F(SeriesFSourceTest, FaultsAreNamedAtTheirLine)
 {
-    const QString example = guideExample();
+    const QString example = guideExample(QStringLiteral("texte série F"));
     struct Case
     {
         const char *what;

@@ -1,4 +1,5 @@
 #include "tools/atelier/atelier.h"
+#include "tools/atelier/tests/source_tree_fixture.h"
 #include "tools/atelier/series_t_source.h"
 
 #include "platform/codec.h"
@@ -98,16 +99,6 @@ TexteSerieT readTul(const QByteArray &tul, type_of &version)
     return TexteSerieT::decode(tul).value_or(TexteSerieT{});
 }
 
-QString guideExample()
-{
-    QFile guide(QStringLiteral(ODRA_SOURCE_DIR "/docs/atelier.md"));
-    if (!guide.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression block(QStringLiteral("```texte\\n(.*?)```"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    return block.match(QString::fromUtf8(guide.readAll())).captured(1);
-}
-
 class SeriesTSourceTest : public testing::HouseholdTest
 {
 protected:
@@ -128,7 +119,7 @@ protected:
 
 TEST_F(SeriesTSourceTest, TheGuideExampleCompilesAndReadsBack)
 {
-    const QString example = guideExample();
+    const QString example = guideExample(QStringLiteral("texte"));
     ASSERT_FALSE(example.isEmpty());
     withBook(0);
     withText(QStringLiteral("t0.texte"), example);
@@ -203,7 +194,7 @@ TEST_F(SeriesTSourceTest, TheGuideExampleCompilesAndReadsBack)
 
 TEST_F(SeriesTSourceTest, TheQuestionWordCountCanBeGivenAndLayoutsAreNamed)
 {
-    QString example = guideExample();
+    QString example = guideExample(QStringLiteral("texte"));
     example.replace(QStringLiteral("mise en page : justifié"),
                     QStringLiteral("mise en page : Deux_pages\nmots des questions : 250"));
     Diagnostics diagnostics;
@@ -222,7 +213,7 @@ TEST_F(SeriesTSourceTest, TheQuestionWordCountCanBeGivenAndLayoutsAreNamed)
 // Each fault is reported at its line, and nothing at all is written.
 TEST_F(SeriesTSourceTest, FaultySourcesNameTheirLineAndWriteNothing)
 {
-    const QString example = guideExample();
+    const QString example = guideExample(QStringLiteral("texte"));
     const QStringList lines = example.split(QLatin1Char('\n'));
     auto lineOf = [&](const QString &start) { return int(lines.indexOf(start)) + 1; };
     struct Case
@@ -281,8 +272,8 @@ TEST_F(SeriesTSourceTest, FaultySourcesNameTheirLineAndWriteNothing)
 TEST_F(SeriesTSourceTest, TwoSourcesForOneTextAreRefused)
 {
     withBook(0);
-    withText(QStringLiteral("t0.texte"), guideExample());
-    withText(QStringLiteral("copie.texte"), guideExample());
+    withText(QStringLiteral("t0.texte"), guideExample(QStringLiteral("texte")));
+    withText(QStringLiteral("copie.texte"), guideExample(QStringLiteral("texte")));
     const Compilation result = compileSources(sources());
     ASSERT_EQ(result.diagnostics.size(), 1);
     EXPECT_TRUE(result.diagnostics.first().message.contains(QStringLiteral("déjà écrit")));
